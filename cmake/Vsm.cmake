@@ -1,0 +1,49 @@
+# One static library per second-level folder, one test executable per library.
+#
+#   vsm_library(core/objects DEPS vsm_platform_rtl [QT Core Gui] [LIBS ...])
+#     builds every .cpp of the folder into vsm_core_objects.
+#   vsm_tests(core/objects LABEL core [DEPS ...])
+#     builds tests/core/objects/*.cpp into test_core_objects, linked with the
+#     library and GoogleTest, and registers it with CTest.
+
+set(VSM_PCH_HEADERS
+  <cstdint> <cstring> <memory> <string> <vector> <functional> <utility> <algorithm>
+  <QtCore/QString> <QtCore/QByteArray> <QtCore/QStringList> <QtCore/QList> <QtCore/QHash>)
+
+function(_vsm_target_name folder out)
+  string(REPLACE "/" "_" n "${folder}")
+  set(${out} "${n}" PARENT_SCOPE)
+endfunction()
+
+function(vsm_library folder)
+  cmake_parse_arguments(A "" "" "DEPS;QT;LIBS" ${ARGN})
+  _vsm_target_name(${folder} n)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h)
+  add_library(vsm_${n} STATIC ${srcs})
+  target_include_directories(vsm_${n} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(vsm_${n} PUBLIC Qt6::Core ${A_DEPS} ${A_LIBS})
+  foreach(q ${A_QT})
+    target_link_libraries(vsm_${n} PUBLIC Qt6::${q})
+  endforeach()
+  target_compile_definitions(vsm_${n} PUBLIC QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
+  target_precompile_headers(vsm_${n} PRIVATE ${VSM_PCH_HEADERS})
+  set_property(GLOBAL APPEND PROPERTY VSM_LIBRARIES vsm_${n})
+endfunction()
+
+function(vsm_tests folder)
+  if(NOT VSM_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "LABEL" "DEPS" ${ARGN})
+  _vsm_target_name(${folder} n)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(test_${n} ${srcs})
+  target_link_libraries(test_${n} PRIVATE vsm_${n} ${A_DEPS} vsm_tests_main GTest::gtest GTest::gmock)
+  target_precompile_headers(test_${n} PRIVATE ${VSM_PCH_HEADERS} <gtest/gtest.h>)
+  add_test(NAME ${n} COMMAND test_${n})
+  set_tests_properties(${n} PROPERTIES LABELS "${A_LABEL}" TIMEOUT 300
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/testhome/config;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/testhome/data")
+endfunction()

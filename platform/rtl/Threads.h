@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vsm {
+
+// True on the thread that started the program.
+bool EstThreadPrincipal();
+
+} // namespace vsm
