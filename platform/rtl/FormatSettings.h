@@ -37,7 +37,6 @@ struct TFormatSettings {
 const TFormatSettings& FormatSettings();
 
 // Installs other settings until the end of the scope (tests, a user preference).
-
 class TPorteeFormatSettings {
 public:
     explicit TPorteeFormatSettings(const TFormatSettings& ASettings);
