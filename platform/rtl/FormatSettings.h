@@ -21,6 +21,11 @@ struct TFormatSettings {
     QString TimeAMString;
     QString TimePMString;
     QString CurrencyString = QStringLiteral("€");
+    // Placement of the currency symbol, as the platform numbers them:
+    // 3 = "1 €" for positive amounts, 8 = "-1 €" for negative ones.
+    int CurrencyFormat = 3;
+    int NegCurrFormat = 8;
+    int CurrencyDecimals = 2;
     // Index 1..12 / 1..7 (Sunday first), as the platform numbers them; index 0 unused.
     QString ShortMonthNames[13];
     QString LongMonthNames[13];
