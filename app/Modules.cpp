@@ -1,12 +1,22 @@
 #include "app/Modules.h"
 
+#include "core/crypto/CryptographieMS.h"
 #include "core/objects/ModulesObjets.h"
+#include "core/options/KorOptionsApplication.h"
+#include "core/options/OptionsAmberon.h"
+#include "core/options/OptionsCommunProduits.h"
+#include "core/options/OptionsLibrairies.h"
 
 namespace vsm {
 
 namespace {
 const TModule* const kModules[] = {
     &ModuleClasseFinalisable,
+    &ModuleOptionsLibrairies,
+    &ModuleOptionsCommunProduits,
+    &ModuleOptionsAmberon,
+    &ModuleKorOptionsApplication,
+    &ModuleCryptographie,
 };
 } // namespace
 
