@@ -440,7 +440,8 @@ QString TListeGenerique<T>::Joindre(const QString& ASeparateur) const requires s
     for (int32_t i = 0; i < FCount; ++i) {
         if (!texte.isEmpty())
             texte += ASeparateur;
-        texte += FItems[i];
+        if constexpr (std::is_same_v<T, QString>) // clang instantiates this body for every T
+            texte += FItems[i];
     }
     return texte;
 }
