@@ -22,6 +22,9 @@ public:
 
     virtual QByteArray GetBytes(const QString& ATexte) const = 0;
     virtual QString GetString(const QByteArray& AOctets) const = 0;
+    QString GetString(const char* AOctets, qsizetype ATaille) const {
+        return GetString(QByteArray::fromRawData(AOctets, ATaille));
+    }
     // The byte-order mark written before a text in this encoding (may be empty).
     virtual QByteArray GetPreamble() const { return QByteArray(); }
     virtual bool IsSingleByte() const { return false; }
