@@ -1,6 +1,9 @@
 #include "app/Modules.h"
 
 #include "core/crypto/CryptographieMS.h"
+#include "core/journal/DebugLogger.h"
+#include "core/journal/Traceur.h"
+#include "core/meta/ModulesMeta.h"
 #include "core/objects/ModulesObjets.h"
 #include "core/options/KorOptionsApplication.h"
 #include "core/options/OptionsAmberon.h"
@@ -16,7 +19,14 @@ const TModule* const kModules[] = {
     &ModuleOptionsCommunProduits,
     &ModuleOptionsAmberon,
     &ModuleKorOptionsApplication,
+    &ModuleFSComplet,
+    &ModuleFSTraceInfoInvocation,
+    &ModuleFSJustePourTailleMemoire,
+    &ModuleFSElements,
+    &ModuleResultats,
     &ModuleCryptographie,
+    &ModuleTraceur,
+    &ModuleDebugLogger,
 };
 } // namespace
 

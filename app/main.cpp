@@ -2,11 +2,13 @@
 
 #include "app/Modules.h"
 #include "core/modules/TableModules.h"
+#include "platform/win/Arguments.h"
 #include "platform/rtl/Exceptions.h"
 
 #include <cstdio>
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    vsm::win::EnregistrerArguments(argc, argv);
     vsm::TTableModules modules(vsm::ModulesDuProgramme());
     try {
         modules.Initialiser();
