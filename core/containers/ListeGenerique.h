@@ -181,7 +181,12 @@ public:
     // Strings only: the elements joined, the separator put before an element
     // only when the text built so far is not empty.
     QString Joindre(const QString& ASeparateur) const requires std::same_as<T, QString>;
-    QString JoindreAvecVirgules() const requires std::same_as<T, QString> { return Joindre(QStringLiteral(", ")); }
+    QString JoindreAvecVirgules() const requires std::same_as<T, QString> {
+        if constexpr (std::is_same_v<T, QString>) // clang instantiates this body for every T
+            return Joindre(QStringLiteral(", "));
+        else
+            return QString();
+    }
 
 private:
     template <class U>

@@ -24,7 +24,7 @@ namespace detail {
 template <class... I, class T>
 bool ChercherParmi(T* AObjet, const TGUID& AIID, void** AResultat) {
     void* trouve = nullptr;
-    (void)((trouve == nullptr && AIID == I::IID ? (trouve = static_cast<I*>(AObjet), true) : false), ...);
+    ((void)(trouve == nullptr && AIID == I::IID ? (trouve = static_cast<I*>(AObjet), true) : false), ...);
     if (!trouve)
         return false;
     *AResultat = trouve;

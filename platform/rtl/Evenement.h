@@ -50,16 +50,20 @@ public:
 private:
 // GCC 12 warns about the virtual-call branch of a member-pointer call on a
 // class without virtual functions, a branch that never runs for such a class.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Warray-bounds"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
     template <class C>
     static R Appeler(void* o, const unsigned char* m, A... args) {
         R (C::*methode)(A...);
         std::memcpy(&methode, m, sizeof(methode));
         return (static_cast<C*>(o)->*methode)(std::forward<A>(args)...);
     }
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
     static R AppelerFonction(void*, const unsigned char* m, A... args) {
         R (*f)(A...);
         std::memcpy(&f, m, sizeof(f));
