@@ -1,5 +1,7 @@
 #include "core/calendar/ListeIntervalDateTime.h"
 
+#include "core/containers/ListeGeneriqueImpl.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -102,5 +104,13 @@ TIntervalDatetimeDynArray DifferenceIntervalles(const TIntervalDatetimeDynArray&
     }
     return FusionnerIntervalles(EnTableau(resultat));
 }
+
+// Element order of the list: by start only.
+int32_t ComparerElements(const TypeIntervalDateTime& A, const TypeIntervalDateTime& B) {
+    return A < B ? -1 : (B < A ? 1 : 0);
+}
+bool Inferieur(const TypeIntervalDateTime& A, const TypeIntervalDateTime& B) { return A < B; }
+
+template class TListeGenerique<TypeIntervalDateTime>;
 
 } // namespace vsm

@@ -13,6 +13,8 @@ namespace vsm::detail {
 
 inline int32_t ComparerElements(uint32_t A, uint32_t B) noexcept { return A < B ? -1 : (A > B ? 1 : 0); }
 inline int32_t ComparerElements(int32_t A, int32_t B) noexcept { return A < B ? -1 : (A > B ? 1 : 0); }
+// Date-times and other doubles: exact order, no tolerance.
+inline int32_t ComparerElements(double A, double B) noexcept { return A < B ? -1 : (A > B ? 1 : 0); }
 inline int32_t ComparerElements(const void* A, const void* B) noexcept {
     const auto a = reinterpret_cast<uintptr_t>(A);
     const auto b = reinterpret_cast<uintptr_t>(B);
@@ -28,6 +30,7 @@ inline int32_t ComparerElements(const QString& A, const QString& B) noexcept {
 
 inline bool Inferieur(uint32_t A, uint32_t B) noexcept { return A < B; }
 inline bool Inferieur(int32_t A, int32_t B) noexcept { return A < B; }
+inline bool Inferieur(double A, double B) noexcept { return A < B; }
 inline bool Inferieur(const void* A, const void* B) noexcept { return ComparerElements(A, B) < 0; }
 inline bool Inferieur(const QString& A, const QString& B) noexcept { return Unites(A) < Unites(B); }
 
