@@ -26,7 +26,7 @@ QString SansSeparateurFinal(QString AChemin) {
 }
 
 // An XDG base folder: the variable when it holds an absolute path (the
-// specification ignores relative ones), else the default under the home folder.
+// XDG rules ignore relative ones), else the default under the home folder.
 QString DossierXdg(const char* AVariable, const char* ADefaut) {
     const QString v = Variable(AVariable);
     if (!v.isEmpty() && QDir::isAbsolutePath(v))
