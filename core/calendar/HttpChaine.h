@@ -29,7 +29,7 @@ struct TypeEnsemble80 {
 
 class _THttpChaine {
 public:
-    // Takes the part before the first separator (the whole text when there is none) off the text.
+    // Takes the text before the first separator (the whole text when there is none) off the text.
     static bool DecoderString(QString& ATexte, const QString& ASeparateur, QString& AValeur);
     static bool DecoderInteger(QString& ATexte, const QString& ASeparateur, int32_t& AValeur);
     // False, and AValeur unchanged, for a negative number.

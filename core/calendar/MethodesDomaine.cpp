@@ -37,7 +37,7 @@ QString ListeEntreCrochets(int32_t ADernier, const std::function<bool(int32_t)>&
     return u'[' + texte + u']';
 }
 
-// The parts of a date-range format text.
+// The pieces of a date-range format text.
 struct TFormatPlage {
     QString Ouverture;
     QString Milieu;

@@ -9,7 +9,7 @@
 
 namespace vsm {
 
-// The part of a sort's state these routines manage. The sort owns it; the
+// The share of a sort's state these routines manage. The sort owns it; the
 // buffer obtained from the heap is released when the state goes away.
 struct TEtatMergeSort {
     // Enough for any array of 2^31 elements under the run-stack invariants.

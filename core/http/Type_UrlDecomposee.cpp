@@ -13,7 +13,7 @@ bool EstLettreOuChiffre(QChar c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
 }
 
-// The parts of an http or https URL; false when it is not one.
+// The components of an http or https URL; false when it is not one.
 struct TParties {
     bool Https = false;
     QString Serveur;

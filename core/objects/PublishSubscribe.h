@@ -20,7 +20,7 @@ namespace vsm {
 
 class TPublisher;
 
-// Called with the publisher, the part of the path below the subscribed node
+// Called with the publisher, the rest of the path below the subscribed node
 // and the notifier's argument.
 using TypeCallbackNotification = TEvenement<void(TPublisher* ASender, const QStringList& AEvenement, void* AArg)>;
 

@@ -111,7 +111,7 @@ QString DateTimeToStr(TDateTime ADate);
 // Dates read in the order of the regional short date format (day, month, year
 // in French) with the regional separator: "5/3/2013", "05/03/13", "5/3" (the
 // current year). A two-digit year is placed in the century window of the
-// settings around the current year. Blanks are allowed around the parts.
+// settings around the current year. Blanks are allowed around the numbers.
 bool TryStrToDate(const QString& ATexte, TDateTime& ADate, const TFormatSettings& ASettings);
 bool TryStrToDate(const QString& ATexte, TDateTime& ADate);
 TDateTime StrToDate(const QString& ATexte, const TFormatSettings& ASettings);

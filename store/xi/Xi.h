@@ -185,7 +185,7 @@ protected:
 };
 extern template class TCollection_Transactionnelle<TArticleXi_*>;
 
-// The part of a table's state a transaction level saves and gives back.
+// The share of a table's state a transaction level saves and gives back.
 struct TEtatXi {
     class TInfosTransaction* FTransaction = nullptr;
     int32_t FDebutsEnAttente = 0;

@@ -139,7 +139,7 @@ TEST_F(ObjetInterfacable, AggregationMovesReferencesToTheContainer) {
     EXPECT_FALSE(partie->AttacherConteneur(c->Interface(), false)) << "a second attachment is refused";
     EXPECT_EQ(partie->GetConteneur().get(), c->Interface());
 
-    // Delegation on: the container answers the part's lookups.
+    // Delegation on: the container answers the aggregated object's lookups.
     EXPECT_EQ(Supports<IAutre>(r1)->Autre(), 42);
     r1.reset();
     r2.reset();
@@ -184,7 +184,7 @@ TEST_F(ObjetInterfacable, PartReleasingItsContainerToZeroIsFreedAfterTheForward)
     TProprietaire* p = Creer<TProprietaire>();
     IPtr<IExemple> viaLaPartie(static_cast<IExemple*>(p->FPartie));
     EXPECT_EQ(p->RefCount(), 1);
-    viaLaPartie.reset(); // container and part both go, the part once its Release returns
+    viaLaPartie.reset(); // container and aggregated object both go, the latter once its Release returns
     EXPECT_EQ(gDetruits, 2);
 }
 
