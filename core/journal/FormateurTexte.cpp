@@ -21,43 +21,6 @@ const QString kFormatDateHeure = QStringLiteral("yyyy'-'mm'-'dd'T'hh':'nn':'ss")
 QString MessageDebordementEntier() { return QStringLiteral("Débordement d'entier"); }
 
 // The ordinal of an enumeration stored on ATaille bytes, taken unsigned.
-uint32_t OrdinalEnumeration(const void* AValeur, int32_t ATaille) {
-    switch (ATaille) {
-    case 1:
-        return *static_cast<const uint8_t*>(AValeur);
-    case 2: {
-        uint16_t v;
-        std::memcpy(&v, AValeur, 2);
-        return v;
-    }
-    case 4: {
-        uint32_t v;
-        std::memcpy(&v, AValeur, 4);
-        return v;
-    }
-    default:
-        return 0;
-    }
-}
-
-void RangerOrdinalEnumeration(void* AValeur, int32_t ATaille, uint32_t AOrdinal) {
-    switch (ATaille) {
-    case 1:
-        *static_cast<uint8_t*>(AValeur) = uint8_t(AOrdinal);
-        break;
-    case 2: {
-        uint16_t v = uint16_t(AOrdinal);
-        std::memcpy(AValeur, &v, 2);
-        break;
-    }
-    case 4:
-        std::memcpy(AValeur, &AOrdinal, 4);
-        break;
-    default:
-        break;
-    }
-}
-
 // The name of a value within the type's bounds, or false.
 bool NomEnumeration(const TTypeInfo* ATypeInfo, uint32_t AOrdinal, QString& ANom) {
     if (int64_t(AOrdinal) < ATypeInfo->MinValue || int64_t(AOrdinal) > ATypeInfo->MaxValue ||
@@ -154,8 +117,7 @@ int32_t TCustomFormateurTexte::LireCaractere(char16_t& AValeur) {
     if (r < 0)
         return r;
     if (texte.size() != 1)
-        throw EConvertError(
-            QStringLiteral("L'expression \"%1\" n'a pas le nombre de caractères attendu.").arg(texte));
+        throw EConvertError(QStringLiteral("L'expression \"%1\" n'a pas le nombre de caractères attendu.").arg(texte));
     AValeur = texte[0].unicode();
     return r;
 }
@@ -209,8 +171,8 @@ int32_t TCustomFormateurTexte::LireSingle(float& AValeur) {
         return r;
     // A finite text beyond the range of a single is refused rather than read as infinite.
     if (std::isfinite(double(v)) && std::fabs(double(v)) > double(std::numeric_limits<float>::max()))
-        throw EConvertError(MessageReelInvalide(FloatToStrF(double(v), TFloatFormat::ffGeneral, 15, 0,
-                                                            FFormatSettings)));
+        throw EConvertError(
+            MessageReelInvalide(FloatToStrF(double(v), TFloatFormat::ffGeneral, 15, 0, FFormatSettings)));
     AValeur = float(v);
     return r;
 }
@@ -282,7 +244,7 @@ int32_t TCustomFormateurTexte::LireGuid(TGUID& AValeur) {
 int32_t TCustomFormateurTexte::EcrireValeur(const void* AValeur, const TTypeInfo* ATypeInfo) {
     if (ATypeInfo && ATypeInfo->Kind == tkEnumeration) {
         QString nom;
-        if (!NomEnumeration(ATypeInfo, OrdinalEnumeration(AValeur, ATypeInfo->Taille), nom))
+        if (!NomEnumeration(ATypeInfo, OrdinalStocke(AValeur, ATypeInfo->Taille), nom))
             throw ERangeError(TexteErreurEcriture());
         return EcrireTexte(nom);
     }
@@ -298,7 +260,7 @@ int32_t TCustomFormateurTexte::LireValeur(void* AValeur, const TTypeInfo* ATypeI
         uint32_t ordinal = 0;
         if (!ValeurEnumeration(ATypeInfo, nom, ordinal))
             throw ERangeError(TexteErreurLecture());
-        RangerOrdinalEnumeration(AValeur, ATypeInfo->Taille, ordinal);
+        RangerOrdinalStocke(AValeur, ATypeInfo->Taille, ordinal);
         return r;
     }
     return TCustomFormatter::LireValeur(AValeur, ATypeInfo);

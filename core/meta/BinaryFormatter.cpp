@@ -178,43 +178,6 @@ int32_t TBinaryFormatter::FinLectureBloc() { return 0; }
 
 namespace {
 
-uint32_t OrdinalDe(const void* AValeur, int32_t ATaille) {
-    switch (ATaille) {
-    case 1:
-        return *static_cast<const uint8_t*>(AValeur);
-    case 2: {
-        uint16_t v;
-        std::memcpy(&v, AValeur, 2);
-        return v;
-    }
-    case 4: {
-        uint32_t v;
-        std::memcpy(&v, AValeur, 4);
-        return v;
-    }
-    default:
-        return 0;
-    }
-}
-
-void RangerOrdinal(void* AValeur, int32_t ATaille, uint32_t AOrdinal) {
-    switch (ATaille) {
-    case 1:
-        *static_cast<uint8_t*>(AValeur) = uint8_t(AOrdinal);
-        break;
-    case 2: {
-        uint16_t v = uint16_t(AOrdinal);
-        std::memcpy(AValeur, &v, 2);
-        break;
-    }
-    case 4:
-        std::memcpy(AValeur, &AOrdinal, 4);
-        break;
-    default:
-        break;
-    }
-}
-
 bool DansIntervalle(uint32_t AOrdinal, const TTypeInfo* ATypeInfo) {
     return AOrdinal >= uint32_t(ATypeInfo->MinValue) && AOrdinal <= uint32_t(ATypeInfo->MaxValue);
 }
@@ -306,7 +269,7 @@ int32_t TBinaryFormatter::EcrireValeur(const void* AValeur, const TTypeInfo* ATy
     if (ATypeInfo) {
         switch (ATypeInfo->Kind) {
         case tkEnumeration: {
-            uint32_t ordinal = OrdinalDe(AValeur, ATypeInfo->Taille);
+            uint32_t ordinal = OrdinalStocke(AValeur, ATypeInfo->Taille);
             if (GetLeverExceptions() && !DansIntervalle(ordinal, ATypeInfo))
                 throw ERangeError(TexteErreurEcriture());
             return EcrireEntierNonSigne(ordinal);
@@ -331,7 +294,7 @@ int32_t TBinaryFormatter::LireValeur(void* AValeur, const TTypeInfo* ATypeInfo) 
             if (r > 0) {
                 if (!DansIntervalle(ordinal, ATypeInfo))
                     throw ERangeError(TexteErreurLecture());
-                RangerOrdinal(AValeur, ATypeInfo->Taille, ordinal);
+                RangerOrdinalStocke(AValeur, ATypeInfo->Taille, ordinal);
             }
             return r;
         }

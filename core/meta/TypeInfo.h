@@ -223,4 +223,9 @@ inline constexpr TTypeInfo TypeInfoTBytes{.Kind = tkDynArray,
 inline constexpr TTypeInfo TypeInfoTClass{
     .Kind = tkClass, .Nom = "TClass", .Taille = int32_t(sizeof(const TClassInfo*))};
 
+// The ordinal of an enumeration value stored on ATaille bytes (1, 2 or 4, unsigned),
+// and its storing back; other sizes read 0 and store nothing.
+uint32_t OrdinalStocke(const void* AValeur, int32_t ATaille);
+void RangerOrdinalStocke(void* AValeur, int32_t ATaille, uint32_t AOrdinal);
+
 } // namespace vsm
