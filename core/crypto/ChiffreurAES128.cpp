@@ -209,27 +209,22 @@ QByteArray TChiffreurAES128::Dechiffrer(const QByteArray& ADechiffrer) {
 }
 
 void TChiffreurAES128::ChiffrerPaddingMaison(void* ADonnees, int ATailleDonnees) {
-    if (ATailleDonnees < 0 || ATailleDonnees % 16 != 0)
-        throw EExceptionChiffrement(0);
-    if (ATailleDonnees == 0)
-        return;
-    TTamponSensible sortie(ATailleDonnees + 16);
-    int taille = 0;
-    if (!Traiter(true, false, static_cast<const unsigned char*>(ADonnees), ATailleDonnees, sortie.data(), taille))
-        EchecCrypto();
-    if (taille != ATailleDonnees)
-        throw EExceptionChiffrement(0);
-    std::memcpy(ADonnees, sortie.data(), size_t(taille));
+    TraiterEnPlace(true, ADonnees, ATailleDonnees);
 }
 
 void TChiffreurAES128::DechiffrerPaddingMaison(void* ADonnees, int ATailleDonnees) {
+    TraiterEnPlace(false, ADonnees, ATailleDonnees);
+}
+
+void TChiffreurAES128::TraiterEnPlace(bool AChiffrement, void* ADonnees, int ATailleDonnees) {
     if (ATailleDonnees < 0 || ATailleDonnees % 16 != 0)
         throw EExceptionChiffrement(0);
     if (ATailleDonnees == 0)
         return;
     TTamponSensible sortie(ATailleDonnees + 16);
     int taille = 0;
-    if (!Traiter(false, false, static_cast<const unsigned char*>(ADonnees), ATailleDonnees, sortie.data(), taille))
+    if (!Traiter(AChiffrement, false, static_cast<const unsigned char*>(ADonnees), ATailleDonnees, sortie.data(),
+                 taille))
         EchecCrypto();
     if (taille != ATailleDonnees)
         throw EExceptionChiffrement(0);

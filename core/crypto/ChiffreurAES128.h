@@ -71,6 +71,8 @@ public:
     void DechiffrerPaddingMaison(void* ADonnees, int ATailleDonnees);
 
 private:
+    // Whole blocks, in place, the chain carried over to the next call.
+    void TraiterEnPlace(bool AChiffrement, void* ADonnees, int ATailleDonnees);
     void Preparer(uint32_t AMode);
     bool Traiter(bool AChiffrement, bool AFinal, const unsigned char* AEntree, int ATaille, unsigned char* ASortie,
                  int& ATailleSortie);
