@@ -559,4 +559,9 @@ IPtr<ICertificat> ChargerCertificat(const QByteArray& AOctets) {
     return certificat;
 }
 
+QString NomEmetteurCertificat(ICertificat* ACertificat, uint32_t AType) {
+    X509* contexte = ACertificat ? ACertificat->Contexte() : nullptr;
+    return contexte ? NomEnTexte(X509_get_issuer_name(contexte), AType) : QString();
+}
+
 } // namespace vsm

@@ -105,5 +105,7 @@ bool EstFichierPfx(const QByteArray& AOctets);
 IPtr<IMagasinCertificats> OuvrirFichierPfx(const QByteArray& AOctets, const QString& AMotDePasse);
 // A certificate from its DER encoding.
 IPtr<ICertificat> ChargerCertificat(const QByteArray& AOctets);
+// The issuer's name in one of the forms above; empty without a certificate.
+QString NomEmetteurCertificat(ICertificat* ACertificat, uint32_t AType);
 
 } // namespace vsm
