@@ -1,0 +1,9 @@
+#include "core/calendar/MappingCardinalDomaine.h"
+
+#include "core/containers/MappingGeneriqueImpl.h"
+
+namespace vsm {
+
+template struct TMappingGenerique<TOrdreMappingCardinalDomaine>;
+
+} // namespace vsm

@@ -1,0 +1,9 @@
+#include "core/containers/MappingCardinalEnsembleCardinal.h"
+
+#include "core/containers/MappingGeneriqueImpl.h"
+
+namespace vsm {
+
+template struct TMappingGenerique<TOrdreMappingCardinalEnsembleCardinal>;
+
+} // namespace vsm

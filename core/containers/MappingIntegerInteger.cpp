@@ -1,0 +1,9 @@
+#include "core/containers/MappingIntegerInteger.h"
+
+#include "core/containers/MappingGeneriqueImpl.h"
+
+namespace vsm {
+
+template struct TMappingGenerique<TOrdreMappingIntegerInteger>;
+
+} // namespace vsm
