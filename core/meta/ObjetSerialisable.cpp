@@ -45,7 +45,9 @@ void TObjetSerialisable::LireMarqueur(IFormatter* AFormatter) {
 TObjetInterfacable* TInstanciateurObjetSerialisable::Instancier() { return InstancierObjet(false); }
 
 TObjetSerialisable* TInstanciateurObjetSerialisable::InstancierObjet(bool ALiberationAutomatique) {
-    return static_cast<const TClasseObjetSerialisable*>(Classe())->Create(ALiberationAutomatique);
+    // A class without constructor (an abstract one) gives no object.
+    const auto* classe = static_cast<const TClasseObjetSerialisable*>(Classe());
+    return classe->Create ? classe->Create(ALiberationAutomatique) : nullptr;
 }
 
 constinit const TClasseFluxSerialisable TFluxSerialisable::Classe = {
