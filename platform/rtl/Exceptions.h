@@ -51,6 +51,8 @@ VSM_EXCEPTION(EConvertError, Exception)
 VSM_EXCEPTION(EArgumentException, Exception)
 VSM_EXCEPTION(EInvalidOperation, Exception)
 VSM_EXCEPTION(EAssertionFailed, Exception)
+// A value of another class than the one asked for.
+VSM_EXCEPTION(EInvalidCast, Exception)
 // A value outside its range (checked reads, enumeration ordinals, sizes).
 VSM_EXCEPTION(ERangeError, Exception)
 
