@@ -1,6 +1,7 @@
 #include "app/Modules.h"
 
 #include "core/crypto/CryptographieMS.h"
+#include "core/invocation/ModulesInvocation.h"
 #include "core/journal/DebugLogger.h"
 #include "core/journal/Traceur.h"
 #include "core/meta/ModulesMeta.h"
@@ -9,6 +10,7 @@
 #include "core/options/OptionsAmberon.h"
 #include "core/options/OptionsCommunProduits.h"
 #include "core/options/OptionsLibrairies.h"
+#include "core/values/ModulesValeurs.h"
 
 namespace vsm {
 
@@ -27,6 +29,9 @@ const TModule* const kModules[] = {
     &ModuleCryptographie,
     &ModuleTraceur,
     &ModuleDebugLogger,
+    &ModuleParametres,
+    &ModuleArrays,
+    &ModuleInvocation,
 };
 } // namespace
 

@@ -285,7 +285,7 @@ TValeurLocale::TValeurLocale(const TDescripteurValeur& ADescripteur) : FDescript
 
 void PoserFournisseurTraceurParDefaut(TypeFournisseurTraceur AFournisseur) { gFournisseurTraceur = AFournisseur; }
 
-TCustomTraceur* TraceurParDefautValeurs() { return gFournisseurTraceur ? gFournisseurTraceur() : nullptr; }
+TCustomTraceur* TraceurParDefautValeurs() { return gFournisseurTraceur ? gFournisseurTraceur() : TraceurGlobal(); }
 
 QString TracerValeur(const TDescripteurValeur& ADescripteur, const void* AValeur, TCustomTraceur* ATraceur) {
     if (!ATraceur)

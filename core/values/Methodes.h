@@ -74,8 +74,8 @@ extern const TDescripteurValeur DescripteurValeurObject;
 // "Objet non traçable". Nothing without a tracer.
 QString TracerValeur(const TDescripteurValeur& ADescripteur, const void* AValeur, TCustomTraceur* ATraceur);
 
-// The tracer used when none is given. The tracing library installs the
-// process's default tracer here; until then traces without a tracer are empty.
+// The tracer used when none is given: the process's global tracer unless
+// another provider was installed (tests).
 using TypeFournisseurTraceur = TCustomTraceur* (*)();
 void PoserFournisseurTraceurParDefaut(TypeFournisseurTraceur AFournisseur);
 TCustomTraceur* TraceurParDefautValeurs();

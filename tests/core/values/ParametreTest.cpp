@@ -388,9 +388,9 @@ TEST_F(ParametreTest, ObjectValueTraceShowsTheObjectOrSaysItCannot) {
 TEST_F(ParametreTest, TracesWithoutATracerUseTheInstalledDefault) {
     IPtr<TParametreInteger> boite = Boite<TParametreInteger>("i", 3);
     PoserFournisseurTraceurParDefaut(nullptr);
-    EXPECT_TRUE(boite->TracerDefaut().isEmpty());
-    PoserFournisseurTraceurParDefaut(&TraceurGlobal);
-    EXPECT_TRUE(boite->TracerDefaut().contains(QStringLiteral("Valeur = 3")));
+    EXPECT_TRUE(boite->TracerDefaut().contains(QStringLiteral("Valeur = 3"))) << "the global tracer by default";
+    PoserFournisseurTraceurParDefaut([]() -> TCustomTraceur* { return nullptr; });
+    EXPECT_TRUE(boite->TracerDefaut().isEmpty()) << "an installed provider wins";
     PoserFournisseurTraceurParDefaut(nullptr);
 }
 
