@@ -10,6 +10,7 @@
 #include "core/options/OptionsAmberon.h"
 #include "core/options/OptionsCommunProduits.h"
 #include "core/options/OptionsLibrairies.h"
+#include "core/translation/HooksTraduction.h"
 #include "core/values/ModulesValeurs.h"
 
 namespace vsm {
@@ -32,6 +33,7 @@ const TModule* const kModules[] = {
     &ModuleParametres,
     &ModuleArrays,
     &ModuleInvocation,
+    &ModuleHooksTraduction,
 };
 } // namespace
 
