@@ -1,5 +1,7 @@
 #include "app/Modules.h"
 
+#include "core/application/ApplicationOrvandel.h"
+#include "core/application/ServiceNTOrvandel.h"
 #include "core/crypto/CryptographieMS.h"
 #include "core/invocation/ModulesInvocation.h"
 #include "core/journal/DebugLogger.h"
@@ -34,6 +36,8 @@ const TModule* const kModules[] = {
     &ModuleArrays,
     &ModuleInvocation,
     &ModuleHooksTraduction,
+    &ModuleServiceNTOrvandel,
+    &ModuleApplicationOrvandel,
 };
 } // namespace
 
