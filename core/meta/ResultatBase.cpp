@@ -6,25 +6,6 @@
 
 namespace vsm {
 
-namespace {
-template <class T>
-IPtr<IResultat> CreerTableau(bool AIndicateur) {
-    T* r = Creer<T>();
-    r->SetIndicateur(AIndicateur);
-    return IPtr<IResultat>(static_cast<IResultat*>(r));
-}
-} // namespace
-
-IPtr<IResultat> CreerResultatSuppressionTableauPartielle(bool AIndicateur) {
-    return CreerTableau<TResultatBaseSuppressionTableauPartielle>(AIndicateur);
-}
-IPtr<IResultat> CreerResultatModificationTableauPartielle(bool AIndicateur) {
-    return CreerTableau<TResultatBaseModificationTableauPartielle>(AIndicateur);
-}
-IPtr<IResultat> CreerResultatCreationTableauPartielle(bool AIndicateur) {
-    return CreerTableau<TResultatBaseCreationTableauPartielle>(AIndicateur);
-}
-
 void DeclarerClassesResultats() {
     for (const TClasseObjetSerialisable* c : {
              &TObjetSerialisable::Classe,
@@ -34,7 +15,6 @@ void DeclarerClassesResultats() {
              &TErreur::Classe,
              &TErreurAnnulation::Classe,
              &TResultatBase::Classe,
-             &TResultatOperationTableau::Classe,
              &TResultatBaseContexteIncorrect::Classe,
              &TResultatBaseAnnulationTraitementAvecErreur::Classe,
              &TResultatBaseDroitsInsuffisants::Classe,
@@ -46,9 +26,6 @@ void DeclarerClassesResultats() {
              &TResultatRepertoireLettresOriginalesInexistant::Classe,
              &TResultatBaseLoginDejaUtilise::Classe,
              &TResultatErreurFichierPhoto::Classe,
-             &TResultatBaseSuppressionTableauPartielle::Classe,
-             &TResultatBaseModificationTableauPartielle::Classe,
-             &TResultatBaseCreationTableauPartielle::Classe,
          })
         TObjetSerialisable::DeclarerMetaInfoClasse(c);
     for (const TClasseExceptionSerialisable* c : {

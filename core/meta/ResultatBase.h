@@ -1,6 +1,7 @@
 #pragma once
 // The store's result classes and the library of ready-made results of the
-// school base, with their messages.
+// school base, with their messages. The results of operations over arrays of
+// articles need the store's tables: they live in store/net/ResultatOperationTableau.
 
 #include "core/meta/Resultat.h"
 
@@ -13,24 +14,6 @@ class TResultatBase : public TErreur_ {
     VSM_OBJET_SERIALISABLE(TResultatBase)
 };
 VSM_DEFINIR_OBJET_SERIALISABLE(TResultatBase, TErreur_)
-
-// The result of an operation over an array of articles: two lists of article
-// numbers and a flag; an error when the first list is not empty.
-class TResultatOperationTableau : public TResultat {
-    VSM_OBJET_SERIALISABLE(TResultatOperationTableau)
-public:
-    bool EstErreur() override { return !FArticlesEnErreur.empty(); }
-    std::vector<uint32_t>& ArticlesEnErreur() { return FArticlesEnErreur; }
-    std::vector<uint32_t>& ArticlesTraites() { return FArticlesTraites; }
-    bool Indicateur() const { return FIndicateur; }
-    void SetIndicateur(bool AValeur) { FIndicateur = AValeur; }
-
-private:
-    std::vector<uint32_t> FArticlesEnErreur;
-    std::vector<uint32_t> FArticlesTraites;
-    bool FIndicateur = false;
-};
-VSM_DEFINIR_OBJET_SERIALISABLE(TResultatOperationTableau, TResultat)
 
 // A result class with a constant message.
 #define VSM_RESULTAT_MESSAGE(TClasse, TBase, AMessage)                                                                 \
@@ -77,17 +60,6 @@ VSM_RESULTAT_MESSAGE(TResultatRepertoireLettresOriginalesInexistant, TResultatBa
                      "Le répertoire contenant les lettres types originales n'existe pas.")
 VSM_RESULTAT_MESSAGE(TResultatBaseLoginDejaUtilise, TResultatBase, "Cet identifiant est déjà utilisé !")
 VSM_RESULTAT_MESSAGE(TResultatErreurFichierPhoto, TResultat, "Erreur lors de la manipulation d'un fichier photo")
-VSM_RESULTAT_MESSAGE(TResultatBaseSuppressionTableauPartielle, TResultatOperationTableau,
-                     "Erreur(s) lors de la suppression d'un tableau d'articles")
-VSM_RESULTAT_MESSAGE(TResultatBaseModificationTableauPartielle, TResultatOperationTableau,
-                     "Erreur(s) lors de la modification d'un tableau d'articles")
-VSM_RESULTAT_MESSAGE(TResultatBaseCreationTableauPartielle, TResultatOperationTableau,
-                     "Erreur(s) lors de la création d'un tableau d'articles")
-
-IPtr<IResultat> CreerResultatSuppressionTableauPartielle(bool AIndicateur);
-IPtr<IResultat> CreerResultatModificationTableauPartielle(bool AIndicateur);
-IPtr<IResultat> CreerResultatCreationTableauPartielle(bool AIndicateur);
-
 // Declares the entries of every result and exception class of this library, so
 // that they can be read back before any of them was written.
 void DeclarerClassesResultats();

@@ -73,12 +73,6 @@ TEST_F(Resultats, ReadyMadeMessagesAndFlags) {
          "Le répertoire contenant les lettres types originales n'existe pas.", true, false},
         {Nouveau<TResultatBaseLoginDejaUtilise>(), "Cet identifiant est déjà utilisé !", true, false},
         {Nouveau<TResultatErreurFichierPhoto>(), "Erreur lors de la manipulation d'un fichier photo", false, false},
-        {CreerResultatSuppressionTableauPartielle(true), "Erreur(s) lors de la suppression d'un tableau d'articles",
-         false, false},
-        {CreerResultatModificationTableauPartielle(false), "Erreur(s) lors de la modification d'un tableau d'articles",
-         false, false},
-        {CreerResultatCreationTableauPartielle(false), "Erreur(s) lors de la création d'un tableau d'articles", false,
-         false},
         {Nouveau<TResultatBase>(), "", true, false},
     };
     for (const auto& c : cas) {
@@ -88,11 +82,6 @@ TEST_F(Resultats, ReadyMadeMessagesAndFlags) {
     }
     EXPECT_TRUE(Supports<IResultatDroitsInsuffisant>(cas[2].R));
     EXPECT_FALSE(Supports<IResultatDroitsInsuffisant>(cas[1].R));
-    auto* tableau = dynamic_cast<TResultatOperationTableau*>(ObjetDe(cas[11].R.get()));
-    ASSERT_NE(tableau, nullptr);
-    EXPECT_TRUE(tableau->Indicateur());
-    tableau->ArticlesEnErreur().push_back(12);
-    EXPECT_TRUE(cas[11].R->EstErreur()) << "an array result with failed articles is an error";
 }
 
 TEST_F(Resultats, LeverRaisesByCancellation) {

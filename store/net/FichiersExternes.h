@@ -1,0 +1,88 @@
+#pragma once
+// The shared types of the external files of a base (documents, photos,
+// letters kept beside the base file): the description of one kind of external
+// file, the result of an external-file operation and the base of the
+// instanciator that gives a base its external-file configuration.
+
+#include "core/meta/Resultat.h"
+
+#include <cstdint>
+
+namespace vsm {
+
+enum TypeOptionGenreFichierExterne : uint8_t {
+    OGFEX_ASynchroniser,
+    OGFEX_SuppressionFichiersObsoletes,
+    OGFEX_APublier,
+};
+using TypeOptionsGenreFichierExterne = uint8_t; // a set: bit (1 << option)
+
+inline constexpr TypeOptionsGenreFichierExterne OptionGenreFichierExterne(TypeOptionGenreFichierExterne AOption) {
+    return TypeOptionsGenreFichierExterne(1u << AOption);
+}
+
+class TInfosGenreFichierExterne {
+public:
+    TInfosGenreFichierExterne(uint32_t AGenre, const QString& ARepertoireRacinePrincipal,
+                              const QString& ASousRepertoireGenre, TypeOptionsGenreFichierExterne AOptions)
+        : FGenre(AGenre), FRepertoireRacinePrincipal(ARepertoireRacinePrincipal),
+          FSousRepertoireGenre(ASousRepertoireGenre), FOptions(AOptions) {}
+
+    // The main root folder joined with the kind's sub-folder.
+    QString GetRepertoireRacine() const;
+    bool AOption(TypeOptionGenreFichierExterne AOption) const {
+        return (FOptions & OptionGenreFichierExterne(AOption)) != 0;
+    }
+
+    uint32_t FGenre;
+    QString FRepertoireRacinePrincipal;
+    QString FSousRepertoireGenre;
+    TypeOptionsGenreFichierExterne FOptions;
+};
+
+struct IResultatFichierExterne : IInterface {
+    static constexpr TGUID IID = "{8F3D6A20-B1C4-4E57-9A2E-6D05C8B4F1E7}"_guid;
+    virtual uint8_t Code() = 0;
+};
+
+class TResultatFichierExterne : public TResultat, public IResultatFichierExterne {
+    VSM_INTERFACES(TResultat, IResultatFichierExterne)
+    VSM_OBJET_SERIALISABLE(TResultatFichierExterne)
+public:
+    TResultatFichierExterne() = default;
+    TResultatFichierExterne(uint8_t ACode, const QString& ADetail) : FDetail(ADetail), FCode(ACode) {}
+
+    // The code's text, followed by " (detail)" when there is a detail.
+    QString Message() override;
+    bool EstErreur() override { return FCode != 0; }
+    uint8_t Code() override { return FCode; }
+    const QString& Detail() const { return FDetail; }
+
+    // The inherited result, then the code (32-bit) and the detail.
+    void Serialiser(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+    void Deserialiser(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+
+    static QString TexteCode(uint8_t ACode);
+
+private:
+    QString FDetail;
+    uint8_t FCode = 0;
+};
+VSM_DEFINIR_OBJET_SERIALISABLE(TResultatFichierExterne, TResultat)
+
+[[noreturn]] void LeverResultatFichierExterne(uint8_t ACode, const QString& ADetail);
+
+struct IInstanciateurConfigurationFichierExterne : IInterface {
+    static constexpr TGUID IID = "{C0E75B92-3F18-4A6D-8B41-F92A6E1D07C3}"_guid;
+    // The base's external-file configuration.
+    virtual IPtr<IInterface> Instancier() = 0;
+};
+
+class TInstanciateurConfigurationFichierExterne : public TObjetInterfacable,
+                                                  public IInstanciateurConfigurationFichierExterne {
+    VSM_INTERFACES(TObjetInterfacable, IInstanciateurConfigurationFichierExterne)
+public:
+    IPtr<IInterface> Instancier() override = 0;
+};
+
+} // namespace vsm

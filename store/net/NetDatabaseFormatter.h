@@ -1,0 +1,90 @@
+#pragma once
+// The layout of a base file: a 276-byte file header, a 48-byte base header,
+// one "PARAM" section, one "DATA" section per data block, then "CMD" sections
+// appended after the last save. Every section carries the byte count of its
+// payload, which the reader checks against what it consumed; every count read
+// is checked against the bytes left before anything is allocated.
+//
+// A layout class differs only by its signature word, product kind, encoding
+// and the presence of the base header: it is a TClasseNetDatabaseFormatter
+// descriptor, made with ClasseNetDatabaseFormatter.
+
+#include "store/net/NetFormatter.h"
+
+namespace vsm {
+
+struct TClasseNetDatabaseFormatter : TClasseNetFormatter {
+    uint16_t Signature;
+    uint8_t Genre;
+    bool AvecEnteteNetBase;
+};
+
+// A layout class named ANom (a literal), with its signature and product kind.
+constexpr TClasseNetDatabaseFormatter ClasseNetDatabaseFormatter(const char* ANom, uint16_t ASignature,
+                                                                 uint8_t AGenreProduit, bool AAvecEnteteNetBase);
+
+class TNetDatabaseFormatter : public TNetFormatter {
+public:
+    static constexpr int32_t TailleEnteteFichier = 276;
+    static constexpr int32_t TailleEnteteBase = 48;
+    static constexpr int32_t LongueurMaxIdentifiant = 38;
+
+    using TNetFormatter::TNetFormatter;
+
+    const TClasseNetDatabaseFormatter* ClasseBase() const {
+        return static_cast<const TClasseNetDatabaseFormatter*>(Classe());
+    }
+
+    // Headers and "PARAM"; EExceptionLectureStream "LireEnteteFichier %s : Erreur chargement".
+    void LireEntete(IPtr<IErreur>& AErreur) override;
+    // With the base header: EExceptionLectureStream when the sections run out
+    // before the declared count.
+    bool EstSurNetDonnee() override;
+    void LireNetDonnee(TCustomNetDonnee*& ADonnee, IPtr<IErreur>& AErreur) override;
+    // A command section whose length runs past the end (torn by a crash while
+    // it was appended) ends the commands, with a warning.
+    bool EstSurCommande() override;
+    void LireCommande(IPtr<IInterface>& ACommande, IPtr<IErreur>& AErreur) override;
+    void EcrireEntete(IPtr<IErreur>& AErreur) override;
+    void EcrireNetDonnee(TCustomNetDonnee* ADonnee, IPtr<IErreur>& AErreur) override;
+    void EcrireCommande(IInterface* ACommande, IPtr<IErreur>& AErreur) override;
+    int32_t LireVersion(TypeVersion& AVersion, uint8_t& AGenreProduit) override;
+
+    int32_t NombreNetDonneesLues() const { return FNombreLues; }
+    int32_t NombreNetDonneesDeclarees() const { return FNombreDeclarees; }
+    bool CommandeTronquee() const { return FCommandeTronquee; }
+
+    // The class-level operations every layout descriptor uses.
+    static TNetFormatter* CreerSurFichierClasse(const TClasseNetFormatter* AClasse, IFichierNetBase* AFichier);
+    static TNetFormatter* CreerSurFormatterClasse(const TClasseNetFormatter* AClasse, IBinaryFormatter* AFormatter);
+    static bool SaitLireClasse(const TClasseNetFormatter* AClasse, uint16_t ASignature, const QString&,
+                               IBinaryFormatter*);
+    static uint8_t GenreProduitClasse(const TClasseNetFormatter* AClasse);
+
+private:
+    QString NomFichier();
+    [[noreturn]] void ErreurLecture(const QString& AFormat, const QString& AArgument);
+    int64_t DebuterLongueur();
+    void ReporterLongueur(int64_t APosition);
+    bool EstSurMarqueur(const char* AMarqueur);
+    int32_t LireLongueur();
+
+    int32_t FNombreLues = 0;
+    int32_t FNombreDeclarees = 0;
+    bool FCommandeTronquee = false;
+};
+
+constexpr TClasseNetDatabaseFormatter ClasseNetDatabaseFormatter(const char* ANom, uint16_t ASignature,
+                                                                 uint8_t AGenreProduit, bool AAvecEnteteNetBase) {
+    return TClasseNetDatabaseFormatter{{{ANom, nullptr},
+                                        &TNetDatabaseFormatter::CreerSurFichierClasse,
+                                        &TNetDatabaseFormatter::CreerSurFormatterClasse,
+                                        &TNetDatabaseFormatter::SaitLireClasse,
+                                        &TNetDatabaseFormatter::GenreProduitClasse,
+                                        &TNetFormatter::EncodageDefaut},
+                                       ASignature,
+                                       AGenreProduit,
+                                       AAvecEnteteNetBase};
+}
+
+} // namespace vsm
