@@ -1,4 +1,5 @@
 #include "core/values/Methodes.h"
+#include "core/values/DescripteurValeurImpl.h"
 
 #include "core/calendar/MethodesDomaine.h"
 #include "core/journal/Traceur.h"
@@ -23,34 +24,11 @@ namespace {
 
 TypeFournisseurTraceur gFournisseurTraceur = nullptr;
 
-// Storage operations shared by every value type.
-template <class V>
-void Construire(void* AValeur) {
-    new (AValeur) V();
-}
-template <class V>
-void Detruire(void* AValeur) {
-    static_cast<V*>(AValeur)->~V();
-}
-template <class V>
-void Affecter(void* ADestination, const void* ASource) {
-    *static_cast<V*>(ADestination) = *static_cast<const V*>(ASource);
-}
-template <class V>
-void Echanger(void* A, void* B) {
-    using std::swap;
-    swap(*static_cast<V*>(A), *static_cast<V*>(B));
-}
-template <class V>
-void ViderSimple(void* AValeur, bool) {
-    *static_cast<V*>(AValeur) = V();
-}
-bool JamaisNulle(const void*) { return false; }
+using valeurs::De;
+using valeurs::Descripteur;
+using valeurs::ViderSimple;
 
-template <class V>
-const V& De(const void* AValeur) {
-    return *static_cast<const V*>(AValeur);
-}
+bool JamaisNulle(const void*) { return false; }
 
 TypeResultatComparaison Signe(int64_t AEcart) { return AEcart < 0 ? -1 : (AEcart > 0 ? 1 : 0); }
 TypeResultatComparaison Ordonner(TypeResultatComparaison AResultat, int32_t AMode) {
@@ -218,32 +196,6 @@ IPtr<IMetaInfo> MetaInfoObjet() { return IPtr<IMetaInfo>(TSingletonMetaInfo::Get
 
 inline constexpr TTypeInfo TypeInfoTObject{
     .Kind = tkClass, .Nom = "TObject", .Taille = int32_t(sizeof(void*)), .Classe = &ClasseTObject};
-
-template <class V>
-constexpr TDescripteurValeur
-Descripteur(const char* AMot, const TTypeInfo* ATypeInfo, bool AEstObjet, void (*AVider)(void*, bool),
-            bool (*ANulle)(const void*),
-            TypeResultatComparaison (*AComparer)(const void*, const void*, int32_t, TObjetInterfacable*),
-            QString (*ATexte)(const void*),
-            void (*ASerialiser)(const void*, IFormatter*, TypeClasseFormatSerialisation),
-            void (*ADeserialiser)(void*, IFormatter*, TypeClasseFormatSerialisation), IPtr<IMetaInfo> (*AMetaInfo)()) {
-    return TDescripteurValeur{AMot,
-                              ATypeInfo,
-                              int32_t(sizeof(V)),
-                              int32_t(alignof(V)),
-                              AEstObjet,
-                              &Construire<V>,
-                              &Detruire<V>,
-                              &Affecter<V>,
-                              &Echanger<V>,
-                              AVider,
-                              ANulle,
-                              AComparer,
-                              ATexte,
-                              ASerialiser,
-                              ADeserialiser,
-                              AMetaInfo};
-}
 
 } // namespace
 

@@ -4,40 +4,28 @@
 #include "core/journal/Traceur.h"
 #include "core/meta/I_Formatter.h"
 #include "core/meta/ListeMetaInfo.h"
+#include "core/values/DescripteurValeurImpl.h"
 #include "platform/rtl/Conversions.h"
 
 #include <cmath>
-#include <new>
-#include <utility>
 
 namespace vsm {
 
 namespace {
 
+using valeurs::De;
+using valeurs::ViderSimple;
+
+// Value types of this unit hold no objects.
 template <class V>
-void Construire(void* AValeur) {
-    new (AValeur) V();
-}
-template <class V>
-void Detruire(void* AValeur) {
-    static_cast<V*>(AValeur)->~V();
-}
-template <class V>
-void Affecter(void* ADestination, const void* ASource) {
-    *static_cast<V*>(ADestination) = *static_cast<const V*>(ASource);
-}
-template <class V>
-void Echanger(void* A, void* B) {
-    using std::swap;
-    swap(*static_cast<V*>(A), *static_cast<V*>(B));
-}
-template <class V>
-void ViderSimple(void* AValeur, bool) {
-    *static_cast<V*>(AValeur) = V();
-}
-template <class V>
-const V& De(const void* AValeur) {
-    return *static_cast<const V*>(AValeur);
+constexpr TDescripteurValeur
+Descripteur(const char* AMot, const TTypeInfo* ATypeInfo, void (*AVider)(void*, bool), bool (*ANulle)(const void*),
+            TypeResultatComparaison (*AComparer)(const void*, const void*, int32_t, TObjetInterfacable*),
+            QString (*ATexte)(const void*),
+            void (*ASerialiser)(const void*, IFormatter*, TypeClasseFormatSerialisation),
+            void (*ADeserialiser)(void*, IFormatter*, TypeClasseFormatSerialisation), IPtr<IMetaInfo> (*AMetaInfo)()) {
+    return valeurs::Descripteur<V>(AMot, ATypeInfo, false, AVider, ANulle, AComparer, ATexte, ASerialiser,
+                                   ADeserialiser, AMetaInfo);
 }
 
 TypeResultatComparaison Ordonner(TypeResultatComparaison AResultat, int32_t AMode) {
@@ -106,31 +94,6 @@ IPtr<IMetaInfo> MetaInfoInterface() {
 
 inline constexpr TTypeInfo TypeInfoIInterface{
     .Kind = tkInterface, .Nom = "IInterface", .Taille = int32_t(sizeof(void*))};
-
-template <class V>
-constexpr TDescripteurValeur
-Descripteur(const char* AMot, const TTypeInfo* ATypeInfo, void (*AVider)(void*, bool), bool (*ANulle)(const void*),
-            TypeResultatComparaison (*AComparer)(const void*, const void*, int32_t, TObjetInterfacable*),
-            QString (*ATexte)(const void*),
-            void (*ASerialiser)(const void*, IFormatter*, TypeClasseFormatSerialisation),
-            void (*ADeserialiser)(void*, IFormatter*, TypeClasseFormatSerialisation), IPtr<IMetaInfo> (*AMetaInfo)()) {
-    return TDescripteurValeur{AMot,
-                              ATypeInfo,
-                              int32_t(sizeof(V)),
-                              int32_t(alignof(V)),
-                              false,
-                              &Construire<V>,
-                              &Detruire<V>,
-                              &Affecter<V>,
-                              &Echanger<V>,
-                              AVider,
-                              ANulle,
-                              AComparer,
-                              ATexte,
-                              ASerialiser,
-                              ADeserialiser,
-                              AMetaInfo};
-}
 
 template <class P>
 TCustomParametre* CreerNomme(const QString& ANom, bool ALiberationAutomatique) {
