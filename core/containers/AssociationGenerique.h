@@ -57,6 +57,29 @@ void RetirerEntreeIndex(TIntegerDynArray& AIndex, int32_t ACount, int32_t APos);
 [[noreturn]] void ErreurAssociationsProprietaires();
 // Raises EArgumentException: an owning association without a way to destroy its objects.
 [[noreturn]] void ErreurDestructeurManquant();
+
+// Bisection over the first ACount positions for the leftmost one where
+// AComparer(position) is 0 (AComparer answers the sign of item - entry): true
+// and that position, or false and the insertion position.
+template <class F>
+bool BisectionGauche(int32_t ACount, F AComparer, int32_t& APos) {
+    bool trouve = false;
+    int32_t lo = 0;
+    int32_t hi = ACount - 1;
+    while (lo <= hi) {
+        const int32_t mid = int32_t((uint32_t(lo) + uint32_t(hi)) >> 1);
+        const int32_t c = AComparer(mid);
+        if (c > 0) {
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+            if (c == 0)
+                trouve = true;
+        }
+    }
+    APos = lo;
+    return trouve;
+}
 } // namespace detail
 
 // Ordre supplies the types and their orders:

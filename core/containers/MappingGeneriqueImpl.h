@@ -59,22 +59,10 @@ bool TMappingGenerique<Ordre>::ChercherCle(TParamCle ACle, int32_t& APos) const 
 
 template <class Ordre>
 bool TMappingGenerique<Ordre>::ChercherValeur(TParamValeur AValeur, int32_t& APos) const {
-    bool trouve = false;
-    int32_t lo = 0;
-    int32_t hi = NbAssocsIndexees - 1;
-    while (lo <= hi) {
-        const int32_t mid = int32_t((uint32_t(lo) + uint32_t(hi)) >> 1);
-        const int32_t c = ComparerValeurs(AValeur, CoupleValeur(mid).Valeur);
-        if (c > 0) {
-            lo = mid + 1;
-        } else {
-            hi = mid - 1;
-            if (c == 0)
-                trouve = true; // on to the left: the smallest key holding the value
-        }
-    }
-    APos = lo;
-    return trouve;
+    // The smallest key holding the value.
+    return detail::BisectionGauche(
+        NbAssocsIndexees, [&](int32_t APosition) { return ComparerValeurs(AValeur, CoupleValeur(APosition).Valeur); },
+        APos);
 }
 
 template <class Ordre>
