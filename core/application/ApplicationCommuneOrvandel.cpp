@@ -2,6 +2,7 @@
 
 #include "core/application/CmdLine.h"
 #include "core/application/ServiceNTOrvandel.h"
+#include "core/invocation/GestionnaireInterlocuteurs.h"
 #include "core/invocation/I_ConsultationEtatModeExclusif.h"
 #include "core/invocation/I_ModeCommit.h"
 #include "core/invocation/ImplAttenteRetourAsynchrone.h"
@@ -143,6 +144,8 @@ void TApplicationCommuneOrvandel::Initialiser() {
     VerifierMSXML();
     if (CrochetsApplication().EnregistrerGestionnaireInterlocuteurs)
         CrochetsApplication().EnregistrerGestionnaireInterlocuteurs();
+    else
+        EnregistrerGestionnaireInterlocuteurs();
 }
 
 void TApplicationCommuneOrvandel::Preparer() {
@@ -153,6 +156,8 @@ void TApplicationCommuneOrvandel::Preparer() {
 void TApplicationCommuneOrvandel::Finaliser() {
     if (CrochetsApplication().RetirerGestionnaireInterlocuteurs)
         CrochetsApplication().RetirerGestionnaireInterlocuteurs();
+    else
+        RetirerGestionnaireInterlocuteurs();
     TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommit::IID);
     TApplicationDBOrvandel::Finaliser();
 }

@@ -46,7 +46,8 @@ struct TCrochetsApplication {
     // The application's display name and its version's first number.
     std::function<QString()> NomAffiche;
     std::function<QString()> PremierNumeroVersion;
-    // The peer manager of the common level, registered and removed.
+    // The peer manager of the common level, registered and removed (the
+    // process-wide manager when not set).
     std::function<void()> EnregistrerGestionnaireInterlocuteurs;
     std::function<void()> RetirerGestionnaireInterlocuteurs;
     // The bottom message handler of the graphical level (the skinned box).

@@ -54,6 +54,13 @@ void TInvocateurMultipleInterface::EnleverAbonne(IInterface* AAbonne) {
         }
 }
 
+bool TInvocateurMultipleInterface::EstAbonne(IInterface* AAbonne) const {
+    for (const IPtr<IInterface>& abonne : FAbonnes)
+        if (abonne.get() == AAbonne)
+            return true;
+    return false;
+}
+
 void TInvocateurMultipleInterface::Diffuser(int ANumero, const TTrameAppel& ATrame) {
     if (FSuspension.Suspendu() || !FConcentrateur)
         return;
@@ -71,13 +78,21 @@ TGestionnaireInvocateursMultiples::~TGestionnaireInvocateursMultiples() {
 }
 
 TObjetInterfacable* TGestionnaireInvocateursMultiples::Chercher(const void* ACle, const TGUID& AGuid,
-                                                                TObjetInterfacable* (*ACreer)()) {
+                                                                TObjetInterfacable* (*ACreer)(),
+                                                                TObjetInterfacable* (*AAdapter)(TObjetInterfacable*)) {
     if (auto it = FDictParTypeInfo.find(ACle); it != FDictParTypeInfo.end())
         return ObjetDe(it->second.get());
     IPtr<IInterface> invocateur;
     if (!AGuid.EstNul()) {
-        if (auto it = FDictParGuid.find(AGuid); it != FDictParGuid.end())
-            invocateur = it->second;
+        if (auto it = FDictParGuid.find(AGuid); it != FDictParGuid.end()) {
+            // Made for another type of that GUID, or from a description: the
+            // type's own face over the shared invoker.
+            TObjetInterfacable* face = AAdapter(ObjetDe(it->second.get()));
+            if (face)
+                invocateur = IPtr<IInterface>(face->Interface());
+            FDictParTypeInfo.emplace(ACle, invocateur);
+            return ObjetDe(invocateur.get());
+        }
     }
     if (!invocateur) {
         TObjetInterfacable* o = ACreer();
@@ -88,6 +103,20 @@ TObjetInterfacable* TGestionnaireInvocateursMultiples::Chercher(const void* ACle
     }
     FDictParTypeInfo.emplace(ACle, invocateur);
     return ObjetDe(invocateur.get());
+}
+
+TInvocateurMultipleInterface* TGestionnaireInvocateursMultiples::InvocateurDeDescription(IInfoServiceInvocable* AInfo) {
+    if (!AInfo)
+        return nullptr;
+    TGUID guid;
+    AInfo->GuidService(guid);
+    if (guid.EstNul())
+        return nullptr;
+    if (auto it = FDictParGuid.find(guid); it != FDictParGuid.end())
+        return dynamic_cast<TInvocateurMultipleInterface*>(ObjetDe(it->second.get()));
+    auto* invocateur = Creer<TInvocateurMultipleInterface>(IPtr<IInfoServiceInvocable>(AInfo));
+    FDictParGuid.emplace(guid, IPtr<IInterface>(invocateur->Interface()));
+    return invocateur;
 }
 
 } // namespace vsm

@@ -109,6 +109,7 @@ public:
     // Subscribers are implementations of the described interface.
     void AjouterAbonne(IInterface* AAbonne);
     void EnleverAbonne(IInterface* AAbonne);
+    bool EstAbonne(IInterface* AAbonne) const;
     void SuspendreInvocation() { FSuspension.Suspendre(); }
     void ReprendreInvocation() { FSuspension.Reprendre(); }
     int32_t Suspension() const { return FSuspension.Valeur(); }
@@ -139,20 +140,51 @@ public:
     void Reprendre() override { ReprendreInvocation(); }
 };
 
+// The typed face of an invoker made for another interface type with the same
+// GUID, or made from a description alone: everything goes to that invoker.
+template <class I>
+class TAdaptateurInvocateurMultiple : public TObjetInterfacable, public IInvocateurMultiple<I> {
+    VSM_INTERFACES(TObjetInterfacable, IInvocateurMultiple<I>)
+public:
+    explicit TAdaptateurInvocateurMultiple(TInvocateurMultipleInterface* AInvocateur)
+        : FGarde(AInvocateur->Interface()), FInvocateur(AInvocateur) {}
+    IPtr<I> Invocateur() override {
+        IPtr<IInterface> p = FInvocateur->InvocateurInterface();
+        return Supports<I>(p);
+    }
+    void Ajouter(I* AAbonne) override { FInvocateur->AjouterAbonne(AAbonne); }
+    void Enlever(I* AAbonne) override { FInvocateur->EnleverAbonne(AAbonne); }
+    void Suspendre() override { FInvocateur->SuspendreInvocation(); }
+    void Reprendre() override { FInvocateur->ReprendreInvocation(); }
+
+private:
+    IPtr<IInterface> FGarde;
+    TInvocateurMultipleInterface* FInvocateur;
+};
+
 namespace detail {
 template <class T>
 struct TFabriqueInvocateur {
     static TObjetInterfacable* Creer() { return nullptr; }
+    static TObjetInterfacable* Adapter(TObjetInterfacable* AObjet) { return AObjet; }
 };
 template <class... A>
 struct TFabriqueInvocateur<TEvenement<void(A...)>> {
     static TObjetInterfacable* Creer() { return vsm::Creer<TObjInvocateurMultiplePtrMethode<void(A...)>>(); }
+    static TObjetInterfacable* Adapter(TObjetInterfacable* AObjet) { return AObjet; }
 };
 template <class T>
 requires std::is_base_of_v<IInterface, T>
 struct TFabriqueInvocateur<T> {
     static TObjetInterfacable* Creer() {
         return vsm::Creer<TObjInvocateurMultipleInterface<T>>(CreerInfoServiceInvocable<T>());
+    }
+    // The invoker kept under T's GUID, given the face of T when it lacks it.
+    static TObjetInterfacable* Adapter(TObjetInterfacable* AObjet) {
+        if (!AObjet || dynamic_cast<IInvocateurMultiple<T>*>(AObjet))
+            return AObjet;
+        auto* invocateur = dynamic_cast<TInvocateurMultipleInterface*>(AObjet);
+        return invocateur ? vsm::Creer<TAdaptateurInvocateurMultiple<T>>(invocateur) : nullptr;
     }
 };
 // One address per type: the key of an invoker kept by type.
@@ -194,7 +226,8 @@ public:
         TGUID guid;
         if constexpr (std::is_base_of_v<IInterface, T>)
             guid = T::IID;
-        TObjetInterfacable* o = Chercher(cle, guid, &detail::TFabriqueInvocateur<T>::Creer);
+        TObjetInterfacable* o =
+            Chercher(cle, guid, &detail::TFabriqueInvocateur<T>::Creer, &detail::TFabriqueInvocateur<T>::Adapter);
         return detail::VersInvocateur<T>(o);
     }
     template <class T>
@@ -202,8 +235,14 @@ public:
         return Invocateur<T>();
     }
 
+    // The invoker of the interface that AInfo describes, kept under its GUID and
+    // created on first use: the same invoker as Invocateur<I>() of that interface.
+    // Null for a description without GUID.
+    TInvocateurMultipleInterface* InvocateurDeDescription(IInfoServiceInvocable* AInfo);
+
 private:
-    TObjetInterfacable* Chercher(const void* ACle, const TGUID& AGuid, TObjetInterfacable* (*ACreer)());
+    TObjetInterfacable* Chercher(const void* ACle, const TGUID& AGuid, TObjetInterfacable* (*ACreer)(),
+                                 TObjetInterfacable* (*AAdapter)(TObjetInterfacable*));
 
     std::unordered_map<const void*, IPtr<IInterface>> FDictParTypeInfo;
     std::unordered_map<TGUID, IPtr<IInterface>, TGUIDHash> FDictParGuid;

@@ -1,5 +1,6 @@
 #include "store/xi/BaseXi.h"
 
+#include "core/invocation/GestionnaireInvocateursMultiplesCS.h"
 #include "core/journal/Traceur.h"
 #include "platform/rtl/NomDeClasse.h"
 
@@ -133,6 +134,12 @@ void TypeTransactionBaseXi::Oublier() {
 // Base
 
 TBaseXi::TBaseXi(int32_t ANumeroBase) : FNumeroBase(ANumeroBase), FPublisher(this) {}
+
+TGestionnaireInvocateursMultiplesCS* TBaseXi::GestionnaireInvocateursCS() {
+    if (!FInvocateursCS)
+        FInvocateursCS = std::make_unique<TGestionnaireInvocateursMultiplesCS>();
+    return FInvocateursCS.get();
+}
 
 TBaseXi::~TBaseXi() {
     FObjetsAttaches.clear();

@@ -22,6 +22,7 @@
 namespace vsm {
 
 class TBaseXi;
+class TGestionnaireInvocateursMultiplesCS;
 class TPublisherParametresBase;
 
 // The base of the settings objects of a base; the base owns them and makes its
@@ -145,6 +146,8 @@ public:
 
     TAssocParGenreValeurEtTable& AssociationGenres() { return FAssocGenres; }
     TPublisherBaseXi& Publisher() { return FPublisher; }
+    // The multicast event hub handed to the base's services; created on first use.
+    TGestionnaireInvocateursMultiplesCS* GestionnaireInvocateursCS();
     TCollectionSingletonsTransactionnels& SingletonsTransactionnels() { return FSingletons; }
     const IPtr<IInterface>& ListeProxies() const { return FProxies; }
     IBaseTrans* ProprietaireTransactions() const { return FProprietaireTransactions; }
@@ -206,6 +209,7 @@ private:
     std::vector<TRequetesXi*> FRequetes;
     TAssocParGenreValeurEtTable FAssocGenres;
     TPublisherBaseXi FPublisher;
+    std::unique_ptr<TGestionnaireInvocateursMultiplesCS> FInvocateursCS;
     bool FConstruite = false;
 };
 
