@@ -14,6 +14,7 @@
 #include "core/options/OptionsLibrairies.h"
 #include "core/translation/HooksTraduction.h"
 #include "core/values/ModulesValeurs.h"
+#include "store/commands/ModulesCommandes.h"
 
 namespace vsm {
 
@@ -35,6 +36,7 @@ const TModule* const kModules[] = {
     &ModuleParametres,
     &ModuleArrays,
     &ModuleInvocation,
+    &ModuleCommandesModifications,
     &ModuleHooksTraduction,
     &ModuleServiceNTOrvandel,
     &ModuleApplicationOrvandel,

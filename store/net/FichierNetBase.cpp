@@ -1,9 +1,11 @@
 #include "store/net/FichierNetBase.h"
 
+#include "core/crypto/CompresseurZip.h"
 #include "core/meta/EncodageChaines.h"
 #include "core/meta/SousErreur.h"
 #include "core/system/FichierSur.h"
 #include "core/system/FluxFichier.h"
+#include "store/net/I_Progression.h"
 #include "store/net/NetBase.h"
 #include "store/net/NetFormatter.h"
 #include "store/xi/ExceptionsNet.h"
@@ -11,6 +13,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QIODevice>
 #include <QtCore/QThread>
 #include <QtCore/QUuid>
 
@@ -25,6 +28,34 @@ IPtr<IErreur> Erreur(const QString& ATexte) { return IPtr<IErreur>(vsm::Creer<TE
 
 QString TexteCreation(const QString& AChemin) {
     return QStringLiteral("Impossible de créer le fichier %1").arg(AChemin);
+}
+
+// A read-only device over a stream, from its start, for the zip writer.
+class TPeripheriqueFlux : public QIODevice {
+public:
+    explicit TPeripheriqueFlux(TFlux* AFlux) : FFlux(AFlux) {}
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return FFlux->Size(); }
+    bool seek(qint64 APosition) override {
+        return QIODevice::seek(APosition) && FFlux->Seek(APosition, TypeOrigineFlux::soDebut) == APosition;
+    }
+
+protected:
+    qint64 readData(char* ADonnees, qint64 ATaille) override { return FFlux->Read(ADonnees, ATaille); }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    TFlux* FFlux;
+};
+
+// Copies the whole of ASource into a crash-safe save of AChemin.
+bool EcrireCopieSure(const QString& AChemin, TFlux& ASource) {
+    TFichierSur cible(AChemin);
+    if (!cible.Ouvrir())
+        return false;
+    const int64_t taille = ASource.Size();
+    ASource.SetPosition(0);
+    return cible.CopierDepuis(ASource, taille) == taille && cible.Valider();
 }
 
 } // namespace
@@ -77,6 +108,18 @@ TFichierReseau::TFichierReseau(const QString& AChemin, bool AReessayer, bool ARe
     }
 }
 
+TFichierReseau::TFichierReseau(const QString& AChemin, bool AReessayer, bool AReplacer, bool ACreer,
+                               TypeModeOuvertureFichier AMode, TFichierReseau& ASource)
+    : TFichierReseau(AChemin, AReessayer, AReplacer, ACreer, AMode) {
+    TFlux* source = ASource.Flux();
+    const int64_t taille = source->Size();
+    source->SetPosition(0);
+    FFlux->SetPosition(0);
+    if (FFlux->CopierDepuis(*source, taille) != taille || !FFlux->SetSize(taille))
+        throw EFCreateError(TexteCreation(AChemin));
+    FFlux->SetPosition(0);
+}
+
 TFichierReseau::TFichierReseau(const QByteArray& ADonnees) : TObjetInterfacable(false) {
     FFlux = std::make_unique<TFluxMemoire>(ADonnees);
     FFormatter = Creer<TBinaryFormatter>(EncodageUTF8(), true, FFlux.get(), false);
@@ -93,6 +136,12 @@ void TFichierReseau::Ouvrir(const QString& AChemin, TypeModeOuvertureFichier AMo
     FFormatter = Creer<TBinaryFormatter>(EncodageUTF8(), true, flux.get(), false);
     FGardeFormatter = IPtr<IInterface>(FFormatter->Interface());
     FFlux = std::move(flux);
+}
+
+bool TFichierReseau::ChercherInterface(const TGUID& AIID, void** AObjet) {
+    if (TObjetInterfacable::ChercherInterface(AIID, AObjet))
+        return true;
+    return FFormatter && FFormatter->Interface()->QueryInterface(AIID, AObjet) == S_OK;
 }
 
 bool TFichierReseau::Vider() {
@@ -142,6 +191,85 @@ void TFichierNetBase::SetFichierReseau(TFichierReseau* AFichier) {
     FFichierOuvert = AFichier;
 }
 
+IPtr<IErreur> TFichierNetBase::ErreurCopie(const QString& ACible) const {
+    return Erreur(QStringLiteral("Impossible de copier le fichier %1 en %2").arg(FChemin, ACible));
+}
+
+void TFichierNetBase::ViderDestination(const QString& AChemin, IPtr<IErreur>& AErreur) {
+    AErreur = nullptr;
+    if (!QFileInfo::exists(AChemin))
+        return;
+    try {
+        // Set aside, created empty, opened, the set-aside file deleted; then closed.
+        TFichierReseau vide(AChemin, false, true, true, GOF_LectureEcriture);
+    } catch (const std::exception&) {
+        AErreur = ErreurCopie(AChemin);
+    }
+}
+
+void TFichierNetBase::CopierVers(const QString& AChemin, int32_t AMode, IPtr<IErreur>& AErreur) {
+    AErreur = nullptr;
+    bool copie = false;
+    try {
+        if (AMode == 1 && Existe()) {
+            // The file as the disk holds it, whatever the open file's sharing mode.
+            QFile source(FChemin);
+            if (source.open(QIODevice::ReadOnly)) {
+                TFluxMemoire contenu(source.readAll());
+                copie = source.error() == QFileDevice::NoError && EcrireCopieSure(AChemin, contenu);
+            }
+        } else if (AMode == 0 && FFichierOuvert) {
+            TFlux* flux = FFichierOuvert->Flux();
+            const int64_t position = flux->Position();
+            copie = EcrireCopieSure(AChemin, *flux);
+            flux->SetPosition(position);
+        }
+    } catch (const std::exception&) {
+        copie = false;
+    }
+    if (!copie)
+        AErreur = ErreurCopie(AChemin);
+}
+
+void TFichierNetBase::EcrireDans(IFormatter* AFormatter) {
+    IPtr<IBinaryFormatter> destination = Supports<IBinaryFormatter>(AFormatter);
+    if (!destination)
+        throw EExceptionEcritureFichier();
+    TFichierReseau* ouvert = FFichierOuvert;
+    std::unique_ptr<TFichierReseau> temporaire;
+    if (!ouvert) {
+        temporaire = std::make_unique<TFichierReseau>(FChemin, true, false, false, GOF_LectureSeule);
+        ouvert = temporaire.get();
+    }
+    TFlux* flux = ouvert->Flux();
+    const int64_t position = flux->Position();
+    destination->EcrireFlux(flux);
+    flux->SetPosition(position);
+}
+
+bool TFichierNetBase::AjouterAuZip(TCompresseurZip* AZipper) {
+    if (!AZipper || !Existe() || !FFichierOuvert)
+        return false;
+    TFlux* flux = FFichierOuvert->Flux();
+    const int64_t position = flux->Position();
+    TPeripheriqueFlux peripherique(flux);
+    peripherique.open(QIODevice::ReadOnly);
+    flux->SetPosition(0);
+    // Only the file's name goes into the archive, never the folders above it.
+    AZipper->AjouterFichierDepuisStream(FChemin, peripherique, false);
+    flux->SetPosition(position);
+    return true;
+}
+
+void TFichierNetBase::SetEnvoiPartiel(bool AValeur) {
+    if (AValeur == FEnvoiPartiel)
+        return;
+    FEnvoiPartiel = AValeur;
+    for (TCustomNetDonnee* d : std::vector<TCustomNetDonnee*>(FDonnees))
+        if (IPtr<INetEnvoiPartiel> e = Supports<INetEnvoiPartiel>(d->Interface()))
+            e->SetEnvoiPartiel(AValeur);
+}
+
 void TFichierNetBase::Creer(TypeModeOuvertureFichier AMode, IPtr<IErreur>& AErreur) {
     AErreur = nullptr;
     SetFichierReseau(nullptr);
@@ -181,6 +309,11 @@ int64_t TFichierNetBase::Taille() {
     if (FFichierOuvert)
         return FFichierOuvert->Flux()->Size();
     return QFileInfo(FChemin).size();
+}
+
+uint8_t TFichierNetBase::GenreProduitFormatter() {
+    const TClasseNetFormatter* classe = FListeFormatters ? FListeFormatters->ClasseCourante() : nullptr;
+    return classe ? classe->GenreProduit(classe) : 0;
 }
 
 void TFichierNetBase::Reouvrir(bool AReouvrir) {
@@ -225,7 +358,7 @@ void TFichierNetBase::LireParametres(IFormatter* AFormatter, IPtr<IErreur>& AErr
     FProprietaire->LireParametres(AFormatter, AErreur);
 }
 
-QByteArray TFichierNetBase::Image(IPtr<IErreur>& AErreur) {
+QByteArray TFichierNetBase::Image(IPtr<IErreur>& AErreur, IProgression* AProgression) {
     AErreur = nullptr;
     IPtr<IErreur> erreur;
     const QString titre = QStringLiteral("TNetFichier.Ecrire : Erreur sur écriture %1").arg(FChemin);
@@ -253,6 +386,8 @@ QByteArray TFichierNetBase::Image(IPtr<IErreur>& AErreur) {
             e = nullptr;
             net->EcrireNetDonnee(d, e);
             AjouterSousErreur(e, erreur, QStringLiteral("%1 : Erreur d'écriture").arg(FChemin));
+            if (AProgression)
+                AProgression->Pas();
         }
         image = static_cast<TFluxMemoire*>(memoire.Flux())->Octets();
     } catch (const EExceptionNet& e) {
@@ -274,9 +409,9 @@ QByteArray TFichierNetBase::Image(IPtr<IErreur>& AErreur) {
     return image;
 }
 
-void TFichierNetBase::Ecrire(IFormatter* ADestination, IPtr<IErreur>& AErreur) {
+void TFichierNetBase::Ecrire(IFormatter* ADestination, IPtr<IErreur>& AErreur, IProgression* AProgression) {
     AErreur = nullptr;
-    const QByteArray image = Image(AErreur);
+    const QByteArray image = Image(AErreur, AProgression);
     if (AErreur)
         return; // a block failed: the previous file stays as it was
     if (ADestination) {
@@ -321,12 +456,25 @@ void TFichierNetBase::EcrireCommandes(const std::vector<QByteArray>& ACommandes,
     for (const QByteArray& c : ACommandes)
         tout += c;
     TFlux* flux = FFichierOuvert->Flux();
-    flux->Seek(0, TypeOrigineFlux::soFin);
-    if (flux->Write(tout.constData(), tout.size()) != tout.size())
-        throw EExceptionEcritureFichier();
+    int64_t fin = -1;
+    try {
+        fin = flux->Seek(0, TypeOrigineFlux::soFin);
+        if (fin < 0 || flux->Write(tout.constData(), tout.size()) != tout.size())
+            throw EExceptionEcritureFichier();
+    } catch (const std::exception& e) {
+        // A section written in part would be misread once later ones follow it.
+        if (fin >= 0)
+            flux->SetSize(fin);
+        if (dynamic_cast<const EExceptionEcritureFichier*>(&e))
+            throw;
+        EExceptionEcritureFichier echec;
+        if (auto* ecriture = dynamic_cast<const EWriteError*>(&e))
+            echec.SetMessage(ecriture->Message());
+        throw echec;
+    }
 }
 
-void TFichierNetBase::Lire(QStringList& ANomsClasses, IPtr<IErreur>& AErreur) {
+void TFichierNetBase::Lire(QStringList& ANomsClasses, IPtr<IErreur>& AErreur, IProgression* AProgression) {
     AErreur = nullptr;
     IPtr<IErreur> erreur;
     const QString titre = QStringLiteral("TNetFichier.Lire : Erreur de lecture %1").arg(FChemin);
@@ -348,6 +496,8 @@ void TFichierNetBase::Lire(QStringList& ANomsClasses, IPtr<IErreur>& AErreur) {
         IPtr<IErreur> e;
         net->LireEntete(e);
         AjouterSousErreur(e, erreur, titre);
+        if (AProgression && FProprietaire->AEtat(ENB_LectureFlux))
+            AProgression->SetMaximum(FProprietaire->NombreNetTables() + 1);
         while (net->EstSurNetDonnee()) {
             TCustomNetDonnee* d = nullptr;
             e = nullptr;
@@ -359,6 +509,8 @@ void TFichierNetBase::Lire(QStringList& ANomsClasses, IPtr<IErreur>& AErreur) {
             if (d && !d->NomClasseContenu().isEmpty())
                 ANomsClasses.append(d->NomClasseContenu());
             AjouterSousErreur(e, erreur, QStringLiteral("Erreur de lecture donnees"));
+            if (AProgression)
+                AProgression->Pas();
         }
         LireCommandes(f, erreur);
     } catch (const EExceptionLectureCommandesSurConversion&) {
@@ -380,6 +532,9 @@ void TFichierNetBase::Lire(QStringList& ANomsClasses, IPtr<IErreur>& AErreur) {
         FProprietaire->SetTranslateurNom(nullptr);
         AjouterSousErreur(Erreur(e.Message()), erreur, titre);
         throw EExceptionLectureFichier(IPtr<IResultat>(erreur.get()));
+    } catch (...) {
+        FProprietaire->SetTranslateurNom(nullptr);
+        throw;
     }
     FProprietaire->SetTranslateurNom(nullptr);
     AErreur = erreur;

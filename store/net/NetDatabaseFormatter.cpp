@@ -1,6 +1,8 @@
 #include "store/net/NetDatabaseFormatter.h"
 
 #include "core/meta/EncodageChaines.h"
+#include "core/meta/ListeMetaInfo.h"
+#include "store/net/FSFichierCommandes.h"
 #include "store/net/NetBase.h"
 #include "store/xi/ExceptionsNet.h"
 
@@ -48,7 +50,126 @@ TypeVersion LireVersionOctets(const uint8_t* AOctets) {
     return TypeVersion(numeros, LireChaineCourte(AOctets, 255));
 }
 
+struct TypeRenommage {
+    const char* Ancien;
+    const char* Nouveau;
+};
+
+// Grades product, files before version 12. A null new name: the old one in upper case.
+constexpr TypeRenommage RenommagesKorAvant12[] = {
+    {"ABSENCE", "ABSENCEELEVE"},
+    {"ABSENCEPROFESSEUR", "ABSENCERESSOURCE"},
+    {"ACTIONDESUIVI", "MEDIA"},
+    {"BASESPROFESSEURS", nullptr},
+    {"CLASSE", nullptr},
+    {"NIVEAU", nullptr},
+    {"OFFREDESTAGE", nullptr},
+    {"RELATIONEXAMENSCOLAIREMETAMATIERE", nullptr},
+    {"SESSIONDESTAGE", nullptr},
+    {"CONSTROLEDEMIPENSION", "CONTROLEDEMIPENSION"},
+    {"COURRIERENVOYE", "LETTREENVOYEE"},
+    {"ETABLISSEMENT", "ETABLISSEMENTKORAVANTAMBERON"},
+    {"MOTIFABSENCE", "MOTIFABSENCEELEVE"},
+    {"MOTIFABSENCEPROFESSEUR", "MOTIFABSENCERESSOURCE"},
+    {"PERIODE", "PERIODENOTATION"},
+    {"RELATIONAGENTDISCIPLINE", "RELATIONINSPECTEURDISCIPLINE"},
+    {"RELATIONCOURSPROFESSEUR", "RELATIONCOURSRESSOURCE"},
+    {"RELATIONDOSSIERINFOMEDICALE", "RELATIONDOSSIERINFOMEDICAL"},
+    {"RELATIONETABLISSEMENTACCUEILLV1", "RELATIONETABLISSEMENTLV1"},
+    {"RELATIONNIVEAUPERIODE", "RELATIONNIVEAUPERIODENOTATION"},
+    {"RELATIONOPTIONETABLISSEMENTACCUEIL", "RELATIONOPTIONETABLISSEMENT"},
+    {"RELATIONORIENTATIONETABLISSEMENTACCUEIL", "RELATIONORIENTATIONETABLISSEMENT"},
+    {"RELATIONPERIODECLASSE", "RELATIONPERIODENOTATIONCLASSE"},
+    {"RELATIONPERIODEELEVE", "RELATIONPERIODENOTATIONELEVE"},
+    {"RELATIONPERIODESERVICE", "RELATIONPERIODENOTATIONSERVICE"},
+    {"RELATIONSPECIALITEETABLISSEMENTACCUEIL", "RELATIONSPECIALITEETABLISSEMENT"},
+    {"SMS", "SMSENVOYE"},
+    {"SUIVIS", "SUIVIABSENCERETARD"},
+};
+
+// Grades product, files before version 20 (after the list above, and winning over it).
+constexpr TypeRenommage RenommagesKorAvant20[] = {
+    {"RELATIONMATIEREMEF", "RELATIONMATIEREMEFGEP"},
+    {"LIEU", "LIEUKORAVANTAMBERON"},
+    {"COMMENTAIREORIENTATION", "COMMENTAIREORIENTATIONKORAVANTAMBERON"},
+    {"INTERNETRELATIONEVENEMENTCLASSE", "INTERNETRELATIONEVENEMENTCLASSEKORAVANTAMBERON"},
+    {"INTERNETRELATIONEVENEMENTGROUPE", "INTERNETRELATIONEVENEMENTGROUPEKORAVANTAMBERON"},
+    {"INTERNETRELATIONEVENEMENTPROFESSEUR", "INTERNETRELATIONEVENEMENTPROFESSEURKORAVANTAMBERON"},
+    {"RELATIONGROUPEELEVE", "RELATIONGROUPEELEVEKORAVANTAMBERON"},
+    {"RELATIONCLASSEELEVE", "RELATIONCLASSEELEVEKORAVANTAMBERON"},
+    {"RELATIONSESSIONDESTAGECLASSE", "RELATIONSESSIONDESTAGERESSOURCE"},
+};
+
+constexpr TypeRenommage RenommagesTEVAvant20[] = {
+    {"CONSTROLEDEMIPENSION", "CONTROLEDEMIPENSION"},
+    {"RELATIONDOSSIERINFOMEDICALE", "RELATIONDOSSIERINFOMEDICAL"},
+    {"RELATIONABSENCEPROF", "RELATIONABSENCERESSOURCEPROF"},
+    {"PRESIDENTCONSEIL", "PRESIDENTCONSEILTEVAVANTAMBERON"},
+};
+
+constexpr TypeRenommage RenommagesAmbAvant23[] = {
+    {"RELATIONOBSERVATIONPROFESSEUR", "RELATIONOBSERVATIONINDIVIDU"},
+    {"OBSERVATIONPROFESSEURELEVE", "OBSERVATIONINDIVIDUELEVE"},
+};
+
+// Version gates compare the first number of the version read.
+int PremierNumero(const TypeVersion& AVersion) { return AVersion.Numeros.empty() ? 0 : AVersion.Numeros.front(); }
+
+// True, with ANouveau set, when ANom is one of the old names of ARenommages.
+template <std::size_t N>
+bool Renommer(const TypeRenommage (&ARenommages)[N], const QString& ANom, QString& ANouveau) {
+    for (const TypeRenommage& r : ARenommages)
+        if (ANom.compare(QLatin1String(r.Ancien), Qt::CaseInsensitive) == 0) {
+            ANouveau = r.Nouveau ? QString::fromLatin1(r.Nouveau) : ANom.toUpper();
+            return true;
+        }
+    return false;
+}
+
 } // namespace
+
+QString TraductionNomsNetDonneeKor(const QString& ANom, const TypeVersion& AVersion) {
+    QString nom = ANom;
+    if (PremierNumero(AVersion) < 12)
+        Renommer(RenommagesKorAvant12, ANom, nom);
+    if (PremierNumero(AVersion) < 20)
+        Renommer(RenommagesKorAvant20, ANom, nom);
+    return nom;
+}
+
+QString TraductionNomsNetDonneeTEV(const QString& ANom, const TypeVersion& AVersion) {
+    QString nom = ANom;
+    if (PremierNumero(AVersion) < 20)
+        Renommer(RenommagesTEVAvant20, ANom, nom);
+    return nom;
+}
+
+QString TraductionNomsNetDonneeAmb(const QString& ANom, const TypeVersion& AVersion) {
+    QString nom = ANom;
+    if (PremierNumero(AVersion) < 23)
+        Renommer(RenommagesAmbAvant23, ANom, nom);
+    return nom;
+}
+
+QString TNetDatabaseFormatter::TranslaterNomNetDonnee(const QString& ANom, const TypeVersion& AVersion) {
+    return ClasseBase()->Traduction ? ClasseBase()->Traduction(ANom, AVersion) : ANom;
+}
+
+int32_t TNetDatabaseFormatter::EcrireMetaInfo(IMetaInfo* AMetaInfo) {
+    // A command class is written under its tag, which stays the same when the class is renamed.
+    if (IPtr<IAvecAliasCommande> avecAlias = Supports<IAvecAliasCommande>(AMetaInfo))
+        if (IPtr<IMetaInfo> alias = avecAlias->GetAliasCommande())
+            return TBinaryFormatter::EcrireMetaInfo(alias.get());
+    return TBinaryFormatter::EcrireMetaInfo(AMetaInfo);
+}
+
+int32_t TNetDatabaseFormatter::LireMetaInfo(IPtr<IMetaInfo>& AMetaInfo) {
+    const int32_t lu = TBinaryFormatter::LireMetaInfo(AMetaInfo);
+    if (IPtr<IAliasCommande> alias = Supports<IAliasCommande>(AMetaInfo))
+        if (IPtr<IMetaInfo> commande = alias->GetMetaInfoCommande())
+            AMetaInfo = commande;
+    return lu;
+}
 
 TNetFormatter* TNetDatabaseFormatter::CreerSurFichierClasse(const TClasseNetFormatter* AClasse,
                                                             IFichierNetBase* AFichier) {
@@ -181,6 +302,8 @@ void TNetDatabaseFormatter::LireEntete(IPtr<IErreur>& AErreur) {
         base->SetFlags(flags);
     }
     base->SetVersionFichier(LireVersionOctets(entete + 4));
+    if (base->Flags() & FlagReinitialisationTables)
+        base->ViderTables();
     QString marqueur;
     try {
         LireChaine(marqueur);
@@ -287,19 +410,26 @@ void TNetDatabaseFormatter::LireCommande(IPtr<IInterface>& ACommande, IPtr<IErre
     const int32_t longueur = LireLongueur();
     if (longueur < 0 || longueur > Flux()->Restant())
         ErreurLecture(QStringLiteral("LireCommande %s : Erreur chargement"), NomFichier());
+    // The command reads its section only: a damaged command cannot read past it.
     TFluxMemoire section;
-    section.CopierDepuis(*Flux(), longueur);
+    if (section.CopierDepuis(*Flux(), longueur) != longueur)
+        ErreurLecture(QStringLiteral("LireCommande %s : Erreur chargement"), NomFichier());
     section.SetPosition(0);
-    auto* sous = Creer<TBinaryFormatter>(GetEncodage(), true, &section, false);
+    auto* binaire = Creer<TBinaryFormatter>(GetEncodage(), true, &section, false);
+    IPtr<IInterface> gardeBinaire(binaire->Interface());
+    // A formatter of this layout, so that tags are read back as their command classes.
+    auto* sous = Creer<TNetDatabaseFormatter>(Classe(), static_cast<IBinaryFormatter*>(binaire));
     IPtr<IInterface> garde(sous->Interface());
     sous->SetContexte(GetContexte());
     try {
-        ACommande = sous->LireInterface(&TFSComplet);
+        ACommande = sous->LireInterface(&TFSFichierCommandes);
     } catch (const EStreamError&) {
         ErreurLecture(QStringLiteral("LireCommande %s : Erreur chargement"), NomFichier());
     }
-    if (section.Position() != longueur)
+    if (section.Position() != longueur) {
+        LibererObjetLu(ACommande);
         ErreurLecture(QStringLiteral("LireCommande %s : Erreur chargement"), NomFichier());
+    }
 }
 
 void TNetDatabaseFormatter::EcrireCommande(IInterface* ACommande, IPtr<IErreur>& AErreur) {
@@ -308,7 +438,7 @@ void TNetDatabaseFormatter::EcrireCommande(IInterface* ACommande, IPtr<IErreur>&
         Flux()->Seek(0, TypeOrigineFlux::soFin);
         EcrireChaine(QStringLiteral("CMD"));
         const int64_t position = DebuterLongueur();
-        EcrireInterface(ACommande, &TFSComplet);
+        EcrireInterface(ACommande, &TFSFichierCommandes);
         ReporterLongueur(position);
     } catch (const EExceptionEcritureCommande&) {
         throw;

@@ -5,29 +5,48 @@
 // payload, which the reader checks against what it consumed; every count read
 // is checked against the bytes left before anything is allocated.
 //
-// A layout class differs only by its signature word, product kind, encoding
-// and the presence of the base header: it is a TClasseNetDatabaseFormatter
-// descriptor, made with ClasseNetDatabaseFormatter.
+// A "CMD" section holds one command written with the command-file way
+// (TFSFichierCommandes), its class identified by its tag ("MA", "MP", "NO").
+//
+// A layout class differs only by its signature word, product kind, encoding,
+// the presence of the base header and the renaming of old block names: it is
+// a TClasseNetDatabaseFormatter descriptor, made with ClasseNetDatabaseFormatter.
 
 #include "store/net/NetFormatter.h"
 
 namespace vsm {
 
+// The current name of a block stored as ANom in a file of version AVersion.
+using TypeTraductionNomNetDonnee = QString (*)(const QString& ANom, const TypeVersion& AVersion);
+
 struct TClasseNetDatabaseFormatter : TClasseNetFormatter {
     uint16_t Signature;
     uint8_t Genre;
     bool AvecEnteteNetBase;
+    // Null: names are kept as they are.
+    TypeTraductionNomNetDonnee Traduction = nullptr;
 };
 
 // A layout class named ANom (a literal), with its signature and product kind.
 constexpr TClasseNetDatabaseFormatter ClasseNetDatabaseFormatter(const char* ANom, uint16_t ASignature,
-                                                                 uint8_t AGenreProduit, bool AAvecEnteteNetBase);
+                                                                 uint8_t AGenreProduit, bool AAvecEnteteNetBase,
+                                                                 TypeTraductionNomNetDonnee ATraduction = nullptr);
+
+// The renames of the product family's current layouts (names compared without
+// regard to case); a name that none matches is kept.
+// Grades product: files before version 12, then (winning) before version 20.
+QString TraductionNomsNetDonneeKor(const QString& ANom, const TypeVersion& AVersion);
+// Timetable product: files before version 20.
+QString TraductionNomsNetDonneeTEV(const QString& ANom, const TypeVersion& AVersion);
+// Platform base: files before version 23.
+QString TraductionNomsNetDonneeAmb(const QString& ANom, const TypeVersion& AVersion);
 
 class TNetDatabaseFormatter : public TNetFormatter {
 public:
     static constexpr int32_t TailleEnteteFichier = 276;
     static constexpr int32_t TailleEnteteBase = 48;
     static constexpr int32_t LongueurMaxIdentifiant = 38;
+    static constexpr int32_t FlagReinitialisationTables = 0x800;
 
     using TNetFormatter::TNetFormatter;
 
@@ -36,6 +55,8 @@ public:
     }
 
     // Headers and "PARAM"; EExceptionLectureStream "LireEnteteFichier %s : Erreur chargement".
+    // A base whose saved flags carry FlagReinitialisationTables empties its
+    // tables before its parameters are read.
     void LireEntete(IPtr<IErreur>& AErreur) override;
     // With the base header: EExceptionLectureStream when the sections run out
     // before the declared count.
@@ -49,6 +70,12 @@ public:
     void EcrireNetDonnee(TCustomNetDonnee* ADonnee, IPtr<IErreur>& AErreur) override;
     void EcrireCommande(IInterface* ACommande, IPtr<IErreur>& AErreur) override;
     int32_t LireVersion(TypeVersion& AVersion, uint8_t& AGenreProduit) override;
+    // Through the layout's renames, when it has any.
+    QString TranslaterNomNetDonnee(const QString& ANom, const TypeVersion& AVersion) override;
+    // A class whose entry has a command tag (IAvecAliasCommande) is written
+    // as its tag; a tag (IAliasCommande) is read back as its command class.
+    int32_t EcrireMetaInfo(IMetaInfo* AMetaInfo) override;
+    int32_t LireMetaInfo(IPtr<IMetaInfo>& AMetaInfo) override;
 
     int32_t NombreNetDonneesLues() const { return FNombreLues; }
     int32_t NombreNetDonneesDeclarees() const { return FNombreDeclarees; }
@@ -75,7 +102,8 @@ private:
 };
 
 constexpr TClasseNetDatabaseFormatter ClasseNetDatabaseFormatter(const char* ANom, uint16_t ASignature,
-                                                                 uint8_t AGenreProduit, bool AAvecEnteteNetBase) {
+                                                                 uint8_t AGenreProduit, bool AAvecEnteteNetBase,
+                                                                 TypeTraductionNomNetDonnee ATraduction) {
     return TClasseNetDatabaseFormatter{{{ANom, nullptr},
                                         &TNetDatabaseFormatter::CreerSurFichierClasse,
                                         &TNetDatabaseFormatter::CreerSurFormatterClasse,
@@ -84,7 +112,8 @@ constexpr TClasseNetDatabaseFormatter ClasseNetDatabaseFormatter(const char* ANo
                                         &TNetFormatter::EncodageDefaut},
                                        ASignature,
                                        AGenreProduit,
-                                       AAvecEnteteNetBase};
+                                       AAvecEnteteNetBase,
+                                       ATraduction};
 }
 
 } // namespace vsm
