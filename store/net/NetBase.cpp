@@ -334,6 +334,8 @@ void TNetBase::AppliquerVersion() {
 void TNetBase::AjouterEtat(TypeElementEtatNetBase AElement) {
     if (AEtat(AElement))
         return;
+    for (TNetXi* t : FNetTables)
+        t->AvantAjoutEtat(AElement);
     FEtat |= EtatNetBase(AElement);
     if (AElement == ENB_EnvoiPartiel) {
         if (IPtr<INetEnvoiPartiel> e = Supports<INetEnvoiPartiel>(FFichier))
@@ -355,6 +357,8 @@ void TNetBase::RetirerEtat(TypeElementEtatNetBase AElement) {
             for (TCustomNetDonnee* d : FDonnees)
                 d->SetEnvoiPartiel(false);
     }
+    for (TNetXi* t : FNetTables)
+        t->ApresRetraitEtat(AElement);
 }
 
 // --- Control flags, writes and flushes

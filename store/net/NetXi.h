@@ -102,6 +102,10 @@ public:
     virtual void EnregistrerModification(int32_t AGenre, uint32_t ANumero);
     // "Article inexistant %s (%s)".
     virtual QString MessageArticleInexistant();
+    // An element of the base's state set is about to be set, or has just been
+    // cleared; nothing here.
+    virtual void AvantAjoutEtat(uint8_t) {}
+    virtual void ApresRetraitEtat(uint8_t) {}
 
     // Hooks around a command applied outside reading; nothing here.
     virtual void AvantCommande(int32_t AGenre, uint32_t ANumero);

@@ -429,6 +429,42 @@ TEST_F(NetBaseFichiers, AStoredTableOfALaterLayoutIsNotCreated) {
     EXPECT_EQ(c.Base->Notes->DernierIdent(), 2u);
 }
 
+// A stored table that records the state hooks, with whether the element was
+// in the set when it was called.
+class TNetXiEspionEtat : public TNetXiIdentique {
+public:
+    using TNetXiIdentique::TNetXiIdentique;
+    struct Appel {
+        bool Ajout;
+        uint8_t Element;
+        bool Present;
+        bool operator==(const Appel&) const = default;
+    };
+    void AvantAjoutEtat(uint8_t AElement) override { Noter(true, AElement); }
+    void ApresRetraitEtat(uint8_t AElement) override { Noter(false, AElement); }
+    std::vector<Appel> Appels;
+
+private:
+    void Noter(bool AAjout, uint8_t AElement) {
+        Appels.push_back({AAjout, AElement, NetBase()->AEtat(TypeElementEtatNetBase(AElement))});
+    }
+};
+
+TEST_F(NetBaseFichiers, StoredTablesHearOfAnElementBeforeItJoinsAndAfterItLeaves) {
+    TCoupleEssai c(Instanciateur);
+    IPtr<IErreur> e;
+    c.Stockee->InitialiserNouvelleBase(nullptr, true, e);
+    auto* espion = Creer<TNetXiEspionEtat>(c.Stockee, std::vector<uint8_t>{1, 0}, QStringLiteral("Espion"),
+                                           c.Base->Matieres, c.Base.get());
+    c.Stockee->AjouterDonnee(espion);
+    for (int i = 0; i < 2; ++i) // the second time changes nothing, so tells nothing
+        c.Stockee->AjouterEtat(ENB_ImportEnCours);
+    for (int i = 0; i < 2; ++i)
+        c.Stockee->RetirerEtat(ENB_ImportEnCours);
+    using A = TNetXiEspionEtat::Appel;
+    EXPECT_EQ(espion->Appels, (std::vector<A>{{true, ENB_ImportEnCours, false}, {false, ENB_ImportEnCours, false}}));
+}
+
 TEST_F(NetBaseFichiers, StateFlagsAndWriteGuard) {
     TCoupleEssai c(Instanciateur);
     TNetBase* b = c.Stockee;
