@@ -18,6 +18,8 @@
 #include <QtCore/QIODevice>
 #include <QtCore/QTemporaryDir>
 
+#include "tests/store/MatiereEssai.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -28,17 +30,7 @@ using namespace vsm;
 
 namespace {
 
-struct TMatiere {
-    uint32_t ident = 0;
-    int32_t Code = 0;
-    QString Libelle;
-};
-inline constexpr TChampType ChampsMatiere[] = {{"ident", int32_t(offsetof(TMatiere, ident)), &TypeInfoCardinal},
-                                               {"Code", int32_t(offsetof(TMatiere, Code)), &TypeInfoInteger},
-                                               {"Libelle", int32_t(offsetof(TMatiere, Libelle)), &TypeInfoString}};
-inline constexpr TTypeInfo TypeInfoMatiere{
-    .Kind = tkRecord, .Nom = "TMatiere", .Taille = int32_t(sizeof(TMatiere)), .Champs = ChampsMatiere};
-[[maybe_unused]] const TTypeInfo* TypeInfoDe(const TMatiere*) { return &TypeInfoMatiere; }
+using essai::TMatiere;
 
 class TBaseDeuxTables : public TBaseXi {
 public:
