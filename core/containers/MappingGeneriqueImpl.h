@@ -257,42 +257,53 @@ bool TMappingGenerique<Ordre>::HasValue(TParamValeur AValeur) const {
 
 template <class Ordre>
 void TMappingGenerique<Ordre>::AddTo(TParamCle ACle, TParamElt AValeur) requires detail::OrdreCollection<Ordre> {
-    int32_t pos;
-    if (ChercherCle(ACle, pos)) {
-        TypeValeur collection = CoupleCle(pos).Valeur;
-        Ordre::AjouterElement(collection, AValeur);
-        RemplacerA(pos, std::move(collection));
-    } else {
-        TypeValeur collection;
-        Ordre::AjouterElement(collection, AValeur);
-        AjouterCouple(ACle, collection, pos);
+    // The guards repeat the constraint for compilers that instantiate
+    // constrained members in explicit instantiations (clang 14).
+    if constexpr (detail::OrdreCollection<Ordre>) {
+        int32_t pos;
+        if (ChercherCle(ACle, pos)) {
+            TypeValeur collection = CoupleCle(pos).Valeur;
+            Ordre::AjouterElement(collection, AValeur);
+            RemplacerA(pos, std::move(collection));
+        } else {
+            TypeValeur collection;
+            Ordre::AjouterElement(collection, AValeur);
+            AjouterCouple(ACle, collection, pos);
+        }
     }
 }
 
 template <class Ordre>
 void TMappingGenerique<Ordre>::RemoveOf(TParamCle ACle, TParamElt AValeur) requires detail::OrdreCollection<Ordre> {
-    int32_t pos;
-    if (!ChercherCle(ACle, pos))
-        return;
-    TypeValeur collection = CoupleCle(pos).Valeur;
-    Ordre::RetirerElement(collection, AValeur);
-    RemplacerA(pos, std::move(collection));
+    if constexpr (detail::OrdreCollection<Ordre>) {
+        int32_t pos;
+        if (!ChercherCle(ACle, pos))
+            return;
+        TypeValeur collection = CoupleCle(pos).Valeur;
+        Ordre::RetirerElement(collection, AValeur);
+        RemplacerA(pos, std::move(collection));
+    }
 }
 
 template <class Ordre>
 TDynArray<typename TMappingGenerique<Ordre>::TypeElement>
 TMappingGenerique<Ordre>::GetItems(TParamCle ACle) const requires detail::OrdreCollection<Ordre> {
-    int32_t pos;
-    if (!ChercherCle(ACle, pos))
-        return {};
-    return CoupleCle(pos).Valeur.Items();
+    if constexpr (detail::OrdreCollection<Ordre>) {
+        int32_t pos;
+        if (ChercherCle(ACle, pos))
+            return CoupleCle(pos).Valeur.Items();
+    }
+    return {};
 }
 
 template <class Ordre>
 bool TMappingGenerique<Ordre>::Contains(TParamCle ACle,
                                         TParamElt AValeur) const requires detail::OrdreCollection<Ordre> {
-    int32_t pos;
-    return ChercherCle(ACle, pos) && CoupleCle(pos).Valeur.Contains(AValeur);
+    if constexpr (detail::OrdreCollection<Ordre>) {
+        int32_t pos;
+        return ChercherCle(ACle, pos) && CoupleCle(pos).Valeur.Contains(AValeur);
+    }
+    return false;
 }
 
 } // namespace vsm

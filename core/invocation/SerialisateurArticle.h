@@ -72,7 +72,7 @@ private:
 };
 VSM_DEFINIR_OBJET_SERIALISABLE(TSerialisateurArticle, TSerialisateurParametreRaw)
 
-class IInfoServiceInvocable;
+struct IInfoServiceInvocable;
 
 namespace SerialisateurArticle {
 // Makes an article serializer of ATable the serializer of argument AArgument of

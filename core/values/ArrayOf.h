@@ -220,20 +220,27 @@ public:
     TArrayOf* Cloner() { return static_cast<TArrayOf*>(TCustomArray::Cloner()); }
 
     // The plain array of the elements, in order.
+    // (The guards repeat the constraints for compilers that instantiate
+    // constrained members in explicit instantiations.)
     TCardinalDynArray ExporterValeurs() const requires std::same_as<Valeur, uint32_t> {
-        TCardinalDynArray r(NombreElements());
-        for (int32_t i = 0; i < NombreElements(); ++i)
-            r[i] = GetElement(i);
+        TCardinalDynArray r;
+        if constexpr (std::same_as<Valeur, uint32_t>) {
+            r = TCardinalDynArray(NombreElements());
+            for (int32_t i = 0; i < NombreElements(); ++i)
+                r[i] = GetElement(i);
+        }
         return r;
     }
     // Storage and count become exactly the values; the order flag is cleared
     // unless the array keeps its order.
     void ImporterValeurs(const TCardinalDynArray& AValeurs) requires std::same_as<Valeur, uint32_t> {
-        ImporterBrut(AValeurs.data(), AValeurs.Length());
+        if constexpr (std::same_as<Valeur, uint32_t>)
+            ImporterBrut(AValeurs.data(), AValeurs.Length());
     }
     void AjouterValeurs(const TCardinalDynArray& AValeurs) requires std::same_as<Valeur, uint32_t> {
-        for (uint32_t v : AValeurs)
-            Ajouter(v);
+        if constexpr (std::same_as<Valeur, uint32_t>)
+            for (uint32_t v : AValeurs)
+                Ajouter(v);
     }
 
     // Forward walk: MoveNext, then the current element; also a C++ range.
