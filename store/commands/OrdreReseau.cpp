@@ -1,5 +1,6 @@
 #include "store/commands/OrdreReseau.h"
 
+#include "core/meta/FSParInterface.h"
 #include "core/meta/I_Formatter.h"
 #include "platform/rtl/Format.h"
 #include "store/commands/ParametresComplementaires.h"
@@ -69,31 +70,6 @@ IPtr<IResultat> ExecuterAsynchrone(const TClasseComportement* AComportement, TOb
         });
 }
 
-void RequeteSerialiser(TypeClasseFormatSerialisation AFormat, IInterface* AObjet, IFormatter* AFormatter) {
-    if (IPtr<IFSModeRequete> i = Supports<IFSModeRequete>(AObjet))
-        i->EcrireRequete(AFormatter, AFormat);
-    else
-        TFSComplet.Serialiser(AFormat, AObjet, AFormatter);
-}
-void RequeteDeserialiser(TypeClasseFormatSerialisation AFormat, IInterface* AObjet, IFormatter* AFormatter) {
-    if (IPtr<IFSModeRequete> i = Supports<IFSModeRequete>(AObjet))
-        i->LireRequete(AFormatter, AFormat);
-    else
-        TFSComplet.Deserialiser(AFormat, AObjet, AFormatter);
-}
-void ReponseSerialiser(TypeClasseFormatSerialisation AFormat, IInterface* AObjet, IFormatter* AFormatter) {
-    if (IPtr<IFSModeReponse> i = Supports<IFSModeReponse>(AObjet))
-        i->EcrireReponse(AFormatter, AFormat);
-    else
-        TFSComplet.Serialiser(AFormat, AObjet, AFormatter);
-}
-void ReponseDeserialiser(TypeClasseFormatSerialisation AFormat, IInterface* AObjet, IFormatter* AFormatter) {
-    if (IPtr<IFSModeReponse> i = Supports<IFSModeReponse>(AObjet))
-        i->LireReponse(AFormatter, AFormat);
-    else
-        TFSComplet.Deserialiser(AFormat, AObjet, AFormatter);
-}
-
 // Restores the response flag of the current sending when the execution ends.
 class TRestaurationReponse {
 public:
@@ -110,9 +86,13 @@ private:
 } // namespace
 
 constinit const TInfoFormatSerialisation TFSModeRequete = {
-    {"TFSModeRequete", &TFSComplet}, &RequeteSerialiser, &RequeteDeserialiser};
+    {"TFSModeRequete", &TFSComplet},
+    &SerialiserParInterface<IFSModeRequete, &IFSModeRequete::EcrireRequete>,
+    &DeserialiserParInterface<IFSModeRequete, &IFSModeRequete::LireRequete>};
 constinit const TInfoFormatSerialisation TFSModeReponse = {
-    {"TFSModeReponse", &TFSComplet}, &ReponseSerialiser, &ReponseDeserialiser};
+    {"TFSModeReponse", &TFSComplet},
+    &SerialiserParInterface<IFSModeReponse, &IFSModeReponse::EcrireReponse>,
+    &DeserialiserParInterface<IFSModeReponse, &IFSModeReponse::LireReponse>};
 
 constinit const TClasseComportement TComportementCS = {{"TComportementCS", &ClasseTObject}, &ExecuterAbstrait};
 constinit const TClasseComportement TComportementLocal = {{"TComportementLocal", &TComportementCS}, &ExecuterLocal};
