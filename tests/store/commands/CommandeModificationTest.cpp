@@ -15,7 +15,7 @@
 #include "store/net/NetDatabaseFormatter.h"
 #include "store/xi/BaseXi.h"
 
-#include "tests/store/MatiereEssai.h"
+#include "tests/store/BaseMatieresNotes.h"
 
 #include <gtest/gtest.h>
 
@@ -27,31 +27,7 @@ namespace {
 
 using essai::TMatiere;
 
-struct TNote {
-    uint32_t ident = 0;
-    double Valeur = 0;
-};
-inline constexpr TChampType ChampsNote[] = {{"ident", int32_t(offsetof(TNote, ident)), &TypeInfoCardinal},
-                                            {"Valeur", int32_t(offsetof(TNote, Valeur)), &TypeInfoDouble}};
-inline constexpr TTypeInfo TypeInfoNote{
-    .Kind = tkRecord, .Nom = "TNote", .Taille = int32_t(sizeof(TNote)), .Champs = ChampsNote};
-[[maybe_unused]] const TTypeInfo* TypeInfoDe(const TNote*) { return &TypeInfoNote; }
-
-class TXiMatiere : public TXiClientServeur<TMatiere> {};
-class TXiNote : public TXiClientServeur<TNote> {};
-
-class TBaseEssai : public TBaseXi {
-public:
-    TBaseEssai() : TBaseXi(0) { Construire(); }
-    void CreerTables() override {
-        Matieres = new TXiMatiere;
-        Notes = new TXiNote;
-        AjouterTable(Matieres);
-        AjouterTable(Notes);
-    }
-    TXiMatiere* Matieres = nullptr;
-    TXiNote* Notes = nullptr;
-};
+using TBaseEssai = essai::TBaseMatieresNotes;
 
 constexpr TClasseNetDatabaseFormatter ClasseEssai = ClasseNetDatabaseFormatter("TNetFormatterEssai", 0x4E56, 3, true);
 

@@ -16,6 +16,7 @@
 #include "store/net/NetDatabaseFormatter.h"
 #include "store/net/SessionDeTravail.h"
 #include "store/xi/BaseXi.h"
+#include "tests/store/FichiersEssai.h"
 
 #include <QtCore/QFile>
 
@@ -251,17 +252,6 @@ inline void DeclarerCommandesEssai() {
     TCustomParametre::DeclarerClassesParametres();
     DeclarerCommandesModifications();
     TCommandeModificationParametreBase::Declarer();
-}
-
-inline QByteArray LireFichier(const QString& AChemin) {
-    QFile f(AChemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline uint32_t U32(const QByteArray& A, qsizetype APos) {
-    uint32_t v = 0;
-    std::memcpy(&v, A.constData() + APos, 4);
-    return v;
 }
 
 // The tags of the "CMD" sections in ASuite (the bytes appended after a save):

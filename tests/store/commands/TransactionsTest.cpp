@@ -67,7 +67,7 @@ protected:
     }
     // The bytes appended after the image written at creation.
     QStringList TagsAjoutes(const QByteArray& AImage) const {
-        const QByteArray f = LireFichier(FChemin);
+        const QByteArray f = Lire(FChemin);
         if (!f.startsWith(AImage))
             return {QStringLiteral("<image modifiée>")};
         return TagsCommandes(f.mid(AImage.size()));
@@ -83,7 +83,7 @@ TEST_F(Transactions, NestedValidationMovesCommandsToTheParentAndOnlyTheOuterOneW
     TBaseStockeeEssai b;
     b.Remplir();
     b.CreerSur(FChemin);
-    const QByteArray image = LireFichier(FChemin);
+    const QByteArray image = Lire(FChemin);
 
     IPtr<ITransactionBase> externe = b.Stockee->CreerTransaction(false);
     EXPECT_EQ(externe->GetNiveau(), 0);
@@ -102,7 +102,7 @@ TEST_F(Transactions, NestedValidationMovesCommandsToTheParentAndOnlyTheOuterOneW
     EXPECT_TRUE(Meme(b.Stockee->GetTransactionCourante(), externe));
     EXPECT_TRUE(Net(interne)->CommandesEnAttente().empty());
     EXPECT_EQ(Net(externe)->CommandesEnAttente().size(), 3u);
-    EXPECT_EQ(LireFichier(FChemin), image);
+    EXPECT_EQ(Lire(FChemin), image);
 
     externe->Valider();
     EXPECT_FALSE(b.Stockee->GetTransactionCourante());
@@ -115,7 +115,7 @@ TEST_F(Transactions, CancellingRestoresTablesAndSettingsAndWritesNothing) {
     TBaseStockeeEssai b;
     b.Remplir();
     b.CreerSur(FChemin);
-    const QByteArray image = LireFichier(FChemin);
+    const QByteArray image = Lire(FChemin);
     const QStringList avant = b.Base.Etat();
 
     {
@@ -134,7 +134,7 @@ TEST_F(Transactions, CancellingRestoresTablesAndSettingsAndWritesNothing) {
     EXPECT_EQ(b.Base.Etat(), avant);
     EXPECT_EQ(b.Base.Parametres->Periode, 2);
     EXPECT_EQ(b.Base.Parametres->Titre, QStringLiteral("Trimestre"));
-    EXPECT_EQ(LireFichier(FChemin), image);
+    EXPECT_EQ(Lire(FChemin), image);
 
     {
         // Only the inner one cancelled: the outer one's changes stay and are written.
@@ -165,7 +165,7 @@ TEST_F(Transactions, SimulationJournalsNothingPublishesNothingAndGivesItsCountBa
     ASSERT_EQ(abonne.Recus.size(), 2);
     EXPECT_TRUE(abonne.Recus[0].endsWith(QStringLiteral("TXiNote/AvantModification/1")));
     abonne.Recus.clear();
-    const QByteArray fichier = LireFichier(FChemin);
+    const QByteArray fichier = Lire(FChemin);
 
     IPtr<ITransactionBase> simulation = b.Stockee->CreerTransaction(true);
     EXPECT_TRUE(simulation->EstSimulation());
@@ -185,7 +185,7 @@ TEST_F(Transactions, SimulationJournalsNothingPublishesNothingAndGivesItsCountBa
     EXPECT_EQ(b.Stockee->NombreSimulations(), 0);
     EXPECT_FALSE(b.Stockee->EstEnSimulation());
     EXPECT_TRUE(abonne.Recus.isEmpty());
-    EXPECT_EQ(LireFichier(FChemin), fichier);
+    EXPECT_EQ(Lire(FChemin), fichier);
     // A validated simulation keeps its changes in memory only.
     EXPECT_EQ(b.Base.Parametres->Periode, 9);
 }
@@ -222,24 +222,24 @@ TEST_F(Transactions, WithNoTransactionACommandIsWrittenAtOnceAndAnEmptyTransacti
     TBaseStockeeEssai b;
     b.Remplir();
     b.CreerSur(FChemin);
-    const QByteArray image = LireFichier(FChemin);
+    const QByteArray image = Lire(FChemin);
 
     b.Base.Parametres->SetPeriode(4);
     EXPECT_EQ(TagsAjoutes(image), QStringList({"MP"}));
-    const QByteArray apres = LireFichier(FChemin);
+    const QByteArray apres = Lire(FChemin);
 
     IPtr<ITransactionBase> t = b.Stockee->CreerTransaction(false);
     IPtr<ITransactionBase> s = t->DebuterSousTransaction();
     s->Valider();
     t->Valider();
-    EXPECT_EQ(LireFichier(FChemin), apres);
+    EXPECT_EQ(Lire(FChemin), apres);
 }
 
 TEST_F(Transactions, EndingAnEnclosingTransactionCancelsTheInnerOnesAndRaises) {
     TBaseStockeeEssai b;
     b.Remplir();
     b.CreerSur(FChemin);
-    const QByteArray image = LireFichier(FChemin);
+    const QByteArray image = Lire(FChemin);
     const QStringList avant = b.Base.Etat();
 
     IPtr<ITransactionBase> externe = b.Stockee->CreerTransaction(false);
@@ -257,7 +257,7 @@ TEST_F(Transactions, EndingAnEnclosingTransactionCancelsTheInnerOnesAndRaises) {
     EXPECT_FALSE(b.Stockee->GetTransactionCourante());
     EXPECT_EQ(b.Base.Etat(), avant);
     EXPECT_EQ(b.Base.Parametres->Periode, 2);
-    EXPECT_EQ(LireFichier(FChemin), image);
+    EXPECT_EQ(Lire(FChemin), image);
 }
 
 TEST_F(Transactions, AnEndedTransactionIsRefusedAndTouchesNothing) {
@@ -302,7 +302,7 @@ TEST_F(Transactions, ASecondaryBaseNeverJournalsNorPublishes) {
     TBaseStockeeEssai b(1);
     b.Remplir();
     b.CreerSur(FChemin);
-    const QByteArray image = LireFichier(FChemin);
+    const QByteArray image = Lire(FChemin);
     TAbonne abonne;
     ASSERT_TRUE(b.Base.Publisher().Abonner(nullptr, cNotifGenerique, 0, abonne.Methode()));
     EXPECT_TRUE(b.Stockee->EstEnSimulation());
@@ -312,14 +312,14 @@ TEST_F(Transactions, ASecondaryBaseNeverJournalsNorPublishes) {
     b.Base.Parametres->SetPeriode(3);
     t->Valider();
     EXPECT_TRUE(abonne.Recus.isEmpty());
-    EXPECT_EQ(LireFichier(FChemin), image);
+    EXPECT_EQ(Lire(FChemin), image);
 }
 
 TEST_F(Transactions, ClosingTheBaseCancelsItsOpenTransactions) {
     TBaseStockeeEssai b;
     b.Remplir();
     b.CreerSur(FChemin);
-    const QByteArray image = LireFichier(FChemin);
+    const QByteArray image = Lire(FChemin);
     IPtr<ITransactionBase> t = b.Stockee->CreerTransaction(false);
     t->DebuterSousTransaction();
     b.Base.Parametres->SetPeriode(7);
@@ -327,7 +327,7 @@ TEST_F(Transactions, ClosingTheBaseCancelsItsOpenTransactions) {
     EXPECT_FALSE(b.Stockee->GetTransactionCourante());
     EXPECT_TRUE(Net(t)->EstTerminee());
     EXPECT_EQ(b.Base.Parametres->Periode, 2);
-    EXPECT_EQ(LireFichier(FChemin), image);
+    EXPECT_EQ(Lire(FChemin), image);
 }
 
 // --- Failures of the final write
@@ -337,7 +337,7 @@ TEST_F(Transactions, ALostFileIsJournaledReopenedAndWrittenOnRetry) {
     TBaseStockeeEssai b;
     b.Remplir();
     b.CreerSur(FChemin);
-    const QByteArray image = LireFichier(FChemin);
+    const QByteArray image = Lire(FChemin);
     // The open file is gone (its handle closed under the base).
     b.Stockee->Fichier()->SetFichierReseau(nullptr);
 
@@ -358,7 +358,7 @@ TEST_F(Transactions, AWriteThatFailsTwiceKeepsTheChangeInMemoryAndSaysSo) {
         b.Remplir();
         b.CreerSur(FChemin);
     }
-    const QByteArray image = LireFichier(FChemin);
+    const QByteArray image = Lire(FChemin);
     TJournauxInstalles j;
     TBaseStockeeEssai b;
     // Read-only: every append is refused, and the handle stays valid, so the retry fails too.
@@ -389,7 +389,7 @@ TEST_F(Transactions, AWriteThatFailsTwiceKeepsTheChangeInMemoryAndSaysSo) {
     EXPECT_TRUE(
         j.Journaux->Evenements[2].startsWith(QStringLiteral("Base|Anomalie|Modifications conservées en mémoire|") +
                                              TNetBaseTrans::TexteModificationsConservees()));
-    EXPECT_EQ(LireFichier(FChemin), image);
+    EXPECT_EQ(Lire(FChemin), image);
 }
 
 TEST_F(Transactions, WithoutRetryTheFileErrorGoesOnAndSaysTheChangeIsKept) {
@@ -416,7 +416,7 @@ TEST_F(Transactions, CommandsAreWrittenOnlyWhenForcedOrWithDirectWriting) {
     TBaseStockeeEssai b;
     b.Remplir();
     b.CreerSur(FChemin);
-    const QByteArray image = LireFichier(FChemin);
+    const QByteArray image = Lire(FChemin);
     b.Stockee->SetEcritureDirecteEtDiffusionActives(false);
     TypeCommandeSerialisee pourClients;
     pourClients.Flux = QByteArray("ignoré");
@@ -424,7 +424,7 @@ TEST_F(Transactions, CommandsAreWrittenOnlyWhenForcedOrWithDirectWriting) {
 
     // Settings: not recorded, but the base must now be saved.
     b.Base.Parametres->SetPeriode(3);
-    EXPECT_EQ(LireFichier(FChemin), image);
+    EXPECT_EQ(Lire(FChemin), image);
     EXPECT_TRUE(b.Modifiee());
     // Forced: recorded and written; a command meant only for clients never reaches the file.
     b.Base.Parametres->SetPeriode(4, true);
@@ -441,7 +441,7 @@ TEST_F(Transactions, TheJournalReplaysToTheSameStateAfterReopening) {
         TBaseStockeeEssai b;
         b.Remplir();
         b.CreerSur(FChemin);
-        image = LireFichier(FChemin);
+        image = Lire(FChemin);
 
         IPtr<ITransactionBase> t = b.Stockee->CreerTransaction(false);
         b.Base.ModifierNote(2, 10.25);

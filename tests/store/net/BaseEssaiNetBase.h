@@ -9,64 +9,18 @@
 #include "store/net/NetDatabaseFormatter.h"
 #include "store/net/NetXi.h"
 #include "store/xi/BaseXi.h"
-
-#include <QtCore/QFile>
+#include "tests/store/BaseMatieresNotes.h"
+#include "tests/store/FichiersEssai.h"
 
 namespace vsm::test_netbase {
 
-struct TMatiere {
-    uint32_t ident = 0;
-    int32_t Code = 0;
-    QString Libelle;
-};
-inline constexpr TChampType ChampsMatiere[] = {{"ident", int32_t(offsetof(TMatiere, ident)), &TypeInfoCardinal},
-                                               {"Code", int32_t(offsetof(TMatiere, Code)), &TypeInfoInteger},
-                                               {"Libelle", int32_t(offsetof(TMatiere, Libelle)), &TypeInfoString}};
-inline constexpr TTypeInfo TypeInfoMatiere{
-    .Kind = tkRecord, .Nom = "TMatiereNB", .Taille = int32_t(sizeof(TMatiere)), .Champs = ChampsMatiere};
-[[maybe_unused]] inline const TTypeInfo* TypeInfoDe(const TMatiere*) { return &TypeInfoMatiere; }
-
-struct TNote {
-    uint32_t ident = 0;
-    uint32_t Matiere = 0;
-    double Valeur = 0;
-};
-inline constexpr TChampType ChampsNote[] = {{"ident", int32_t(offsetof(TNote, ident)), &TypeInfoCardinal},
-                                            {"Matiere", int32_t(offsetof(TNote, Matiere)), &TypeInfoCardinal},
-                                            {"Valeur", int32_t(offsetof(TNote, Valeur)), &TypeInfoDouble}};
-inline constexpr TTypeInfo TypeInfoNote{
-    .Kind = tkRecord, .Nom = "TNoteNB", .Taille = int32_t(sizeof(TNote)), .Champs = ChampsNote};
-[[maybe_unused]] inline const TTypeInfo* TypeInfoDe(const TNote*) { return &TypeInfoNote; }
-
-class TXiMatiere : public TXiClientServeur<TMatiere> {};
-class TXiNote : public TXiClientServeur<TNote> {};
-
-class TBaseEssai : public TBaseXi {
-public:
-    explicit TBaseEssai(int32_t ANumero = 0) : TBaseXi(ANumero) { Construire(); }
-    void CreerTables() override {
-        Matieres = new TXiMatiere;
-        Notes = new TXiNote;
-        AjouterTable(Matieres);
-        AjouterTable(Notes);
-    }
-    void Remplir() {
-        for (int i = 1; i <= 3; ++i) {
-            TMatiere m;
-            m.Code = i * 10;
-            m.Libelle = QStringLiteral("Matière %1").arg(i);
-            Matieres->Creer(m);
-        }
-        for (int i = 1; i <= 2; ++i) {
-            TNote n;
-            n.Matiere = uint32_t(i);
-            n.Valeur = 12.5 + i;
-            Notes->Creer(n);
-        }
-    }
-    TXiMatiere* Matieres = nullptr;
-    TXiNote* Notes = nullptr;
-};
+using essai::Lire;
+using essai::Poser;
+using essai::TMatiere;
+using essai::TNote;
+using essai::TXiMatiere;
+using essai::TXiNote;
+using TBaseEssai = essai::TBaseMatieresNotes;
 
 inline constexpr TClasseNetDatabaseFormatter ClasseEssaiNB =
     ClasseNetDatabaseFormatter("TNetFormatterEssaiNB", 0x4E56, 3, true);
@@ -199,17 +153,6 @@ struct TCoupleEssai {
     std::unique_ptr<TBaseEssai> Base;
     TNetBaseEssai* Stockee = nullptr;
 };
-
-inline QByteArray LireFichier(const QString& AChemin) {
-    QFile f(AChemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void PoserFichier(const QString& AChemin, const QByteArray& AContenu) {
-    QFile f(AChemin);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(AContenu);
-}
 
 // Every message of a result tree.
 inline QStringList MessagesDe(IResultat* AResultat) {

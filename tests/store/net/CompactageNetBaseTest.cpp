@@ -11,6 +11,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include "tests/store/FichiersEssai.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -19,6 +21,9 @@
 using namespace vsm;
 
 namespace {
+
+using essai::Lire;
+using essai::Poser;
 
 // What the stand-in libraries did, for the test to look at.
 struct TJournal {
@@ -112,17 +117,6 @@ public:
     int Affichages = 0;
     int Masquages = 0;
 };
-
-QByteArray Lire(const QString& AChemin) {
-    QFile f(AChemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Poser(const QString& AChemin, const QByteArray& AContenu) {
-    QFile f(AChemin);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(AContenu);
-}
 
 class CompactageNetBase : public ::testing::Test {
 protected:

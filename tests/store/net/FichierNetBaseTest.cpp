@@ -18,7 +18,9 @@
 #include <QtCore/QIODevice>
 #include <QtCore/QTemporaryDir>
 
-#include "tests/store/MatiereEssai.h"
+#include "tests/store/BaseMatieresNotes.h"
+
+#include "tests/store/FichiersEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,9 @@
 using namespace vsm;
 
 namespace {
+
+using essai::Lire;
+using essai::Poser;
 
 using essai::TMatiere;
 
@@ -71,17 +76,6 @@ struct TBaseStockee {
     TBaseDeuxTables Base;
     TNetBase* Stockee;
 };
-
-QByteArray Lire(const QString& AChemin) {
-    QFile f(AChemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Poser(const QString& AChemin, const QByteArray& AContenu) {
-    QFile f(AChemin);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(AContenu);
-}
 
 // A zip writer that keeps what it is given.
 class TZipEssai : public TCompresseurZip {

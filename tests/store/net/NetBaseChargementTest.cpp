@@ -53,7 +53,7 @@ TEST_F(NetBaseChargement, CreatedReopenedAndSavedAgainGivesTheSameBytes) {
         EXPECT_EQ(c.Stockee->NomFichier(), Base);
         EXPECT_FALSE(c.Stockee->GetIdentifiant().isEmpty());
         EXPECT_EQ(c.Base->Matieres->NombreArticles(), 3u);
-        premier = LireFichier(Base);
+        premier = Lire(Base);
         ASSERT_FALSE(premier.isEmpty());
     }
     TCoupleEssai relue(Instanciateur);
@@ -74,12 +74,12 @@ TEST_F(NetBaseChargement, CreatedReopenedAndSavedAgainGivesTheSameBytes) {
     IPtr<IErreur> e;
     relue.Stockee->Enregistrer({}, e, nullptr, 0, nullptr);
     EXPECT_FALSE(e);
-    EXPECT_EQ(LireFichier(Base), premier);
+    EXPECT_EQ(Lire(Base), premier);
 }
 
 TEST_F(NetBaseChargement, FilesThatCannotBeOpenedGiveTheirMessage) {
     CreerBase();
-    PoserFichier(Chemin("invalide.npr"), QByteArray("ZZ") + QByteArray(400, '\0'));
+    Poser(Chemin("invalide.npr"), QByteArray("ZZ") + QByteArray(400, '\0'));
     struct Cas {
         QString Chemin;
         QString Message;
@@ -135,11 +135,11 @@ TEST_F(NetBaseChargement, ABaseOfALaterVersionIsRefusedBeforeAnyTableIsRead) {
 
 TEST_F(NetBaseChargement, ADamagedFileEndsInAnAbandonedReadingAndAClosedBase) {
     CreerBase();
-    QByteArray f = LireFichier(Base);
+    QByteArray f = Lire(Base);
     const qsizetype pos = f.indexOf("ArTi");
     ASSERT_GT(pos, 0);
     f[pos] = 'X';
-    PoserFichier(Base, f);
+    Poser(Base, f);
     TCoupleEssai c(Instanciateur);
     try {
         c.Ouvrir(Base);
@@ -159,10 +159,10 @@ TEST_F(NetBaseChargement, ADamagedFileEndsInAnAbandonedReadingAndAClosedBase) {
     const QByteArray sain = [&] {
         QFile::remove(Base);
         CreerBase();
-        return LireFichier(Base);
+        return Lire(Base);
     }();
     for (qsizetype n = 0; n < sain.size(); n += n < 400 ? 13 : 29) {
-        PoserFichier(Base, sain.left(n));
+        Poser(Base, sain.left(n));
         TCoupleEssai t(Instanciateur);
         EXPECT_THROW(t.Ouvrir(Base), EExceptionNet) << n;
     }
@@ -210,7 +210,7 @@ public:
         Version = AVersion;
         if (!Reussir)
             return false;
-        PoserFichier(AChemin, Image);
+        Poser(AChemin, Image);
         return true;
     }
     int Appels = 0;
@@ -222,14 +222,14 @@ public:
 
 TEST_F(NetBaseChargement, AnOlderBaseWithCommandsIsCompactedThenOpenedAgain) {
     CreerBase();
-    const QByteArray image = LireFichier(Base);
+    const QByteArray image = Lire(Base);
     // One "CMD" section appended after the save.
     QByteArray commande;
     const uint32_t trois = 3, zero = 0;
     commande.append(reinterpret_cast<const char*>(&trois), 4)
         .append("CMD")
         .append(reinterpret_cast<const char*>(&zero), 4);
-    PoserFichier(Base, image + commande);
+    Poser(Base, image + commande);
     Reglages.VersionCourante = TypeVersion({7, 3, 0, 0}, QStringLiteral("Vesmarin"));
 
     {
@@ -299,7 +299,7 @@ TEST_F(NetBaseChargement, ABaseEmbeddedInAStreamIsReadBack) {
     IPtr<IErreur> e;
     source.Stockee->EcrireBase(formatter.get(), nullptr, e, nullptr);
     ASSERT_FALSE(e);
-    EXPECT_EQ(flux.Size(), LireFichier(Base).size() + 4) << "a blob: its count, then the file image";
+    EXPECT_EQ(flux.Size(), Lire(Base).size() + 4) << "a blob: its count, then the file image";
 
     TCoupleEssai c(Instanciateur);
     IPtr<IErreur> erreur;
@@ -319,8 +319,8 @@ TEST_F(NetBaseChargement, SavingAsCarriesTheBaseAndItsCompanionsToTheNewName) {
     TCoupleEssai c(Instanciateur);
     c.Stockee->Ecouter();
     c.Creer(Base);
-    PoserFichier(Chemin("notes.cfg"), "réglages");
-    PoserFichier(Chemin("notes.zip"), "archive");
+    Poser(Chemin("notes.cfg"), "réglages");
+    Poser(Chemin("notes.zip"), "archive");
     TInfosFichierEnregistrerSous infos;
     const QString cible = Chemin("copie.npr");
     infos.InitChoixImpose(cible);
@@ -333,9 +333,9 @@ TEST_F(NetBaseChargement, SavingAsCarriesTheBaseAndItsCompanionsToTheNewName) {
     EXPECT_EQ(c.Stockee->NomFichier(), cible);
     EXPECT_TRUE(c.Stockee->VerrouTenu());
     EXPECT_FALSE(c.Stockee->AEtat(ENB_EnregistrerSousEnCours));
-    EXPECT_EQ(LireFichier(Chemin("copie.cfg")), QByteArray("réglages"));
+    EXPECT_EQ(Lire(Chemin("copie.cfg")), QByteArray("réglages"));
     EXPECT_FALSE(QFile::exists(Chemin("copie.zip")));
-    EXPECT_EQ(LireFichier(cible), LireFichier(Base)) << "same content under the new name";
+    EXPECT_EQ(Lire(cible), Lire(Base)) << "same content under the new name";
     EXPECT_EQ(c.Stockee->Evenements,
               (std::vector<TypeEvenementNetBase>{evt_NomBaseChange, evt_DebutEnregistrerSous, evt_AvantEcritureBase,
                                                  evt_FinEnregistrerSous}));
@@ -351,7 +351,7 @@ TEST_F(NetBaseChargement, SavingAsCarriesTheBaseAndItsCompanionsToTheNewName) {
 TEST_F(NetBaseChargement, SavingAsOntoTheCurrentPathWritesInPlace) {
     TCoupleEssai c(Instanciateur);
     c.Creer(Base);
-    PoserFichier(Chemin("notes.cfg"), "réglages");
+    Poser(Chemin("notes.cfg"), "réglages");
     TMatiere m;
     m.Libelle = QStringLiteral("Nouvelle");
     c.Base->Matieres->Creer(m);
@@ -373,8 +373,8 @@ TEST_F(NetBaseChargement, SavingAsOntoAnExistingBaseDeletesItsCompanionsFirst) {
         TCoupleEssai autre(Instanciateur);
         autre.Creer(Chemin("cible.npr"));
     }
-    PoserFichier(Chemin("cible.cfg"), "ancienne");
-    PoserFichier(Chemin("cible.sav"), "ancienne");
+    Poser(Chemin("cible.cfg"), "ancienne");
+    Poser(Chemin("cible.sav"), "ancienne");
     TCoupleEssai c(Instanciateur);
     c.Creer(Base);
     TInfosFichierEnregistrerSous infos;
@@ -399,20 +399,20 @@ TEST_F(NetBaseChargement, SavingAsWithoutANameAbandons) {
 TEST_F(NetBaseChargement, SavingACopy) {
     TCoupleEssai c(Instanciateur);
     c.Creer(Base);
-    const QByteArray avant = LireFichier(Base);
+    const QByteArray avant = Lire(Base);
     QString disque;
     IPtr<IErreur> e;
     c.Stockee->EnregistrerUneCopieSous(Chemin("NOTES.npr"), disque, e, false, {});
     ASSERT_TRUE(e);
     EXPECT_EQ(e->Message(), QStringLiteral("Appel EnregistrerUneCopieSous avec même fichier que la base source"));
-    EXPECT_EQ(LireFichier(Base), avant);
+    EXPECT_EQ(Lire(Base), avant);
     EXPECT_TRUE(c.Stockee->EstChargee());
 
-    PoserFichier(Chemin("notes.cfg"), "réglages");
+    Poser(Chemin("notes.cfg"), "réglages");
     c.Stockee->EnregistrerUneCopieSous(Chemin("sauvegarde.npr"), disque, e, true, {{".cfg"}, false, false});
     EXPECT_FALSE(e) << (e ? e->Message().toStdString() : "");
-    EXPECT_EQ(LireFichier(Chemin("sauvegarde.npr")), avant);
-    EXPECT_EQ(LireFichier(Chemin("sauvegarde.cfg")), QByteArray("réglages"));
+    EXPECT_EQ(Lire(Chemin("sauvegarde.npr")), avant);
+    EXPECT_EQ(Lire(Chemin("sauvegarde.cfg")), QByteArray("réglages"));
     EXPECT_EQ(c.Stockee->NomFichier(), Base) << "the base stays on its own file";
     EXPECT_TRUE(c.Stockee->VerrouTenu());
     TCoupleEssai copie(Instanciateur);
@@ -463,7 +463,7 @@ TEST_F(NetBaseChargement, UserSettingsAreWrittenBesideTheBaseAndReadBack) {
     b->FermerBase();
 
     // An empty settings stream gives the defaults without an error.
-    PoserFichier(chemin, QByteArray());
+    Poser(chemin, QByteArray());
     b->OuvrirBase(Base, {}, e, nullptr, u, nullptr);
     EXPECT_FALSE(e);
     EXPECT_EQ(b->Reglage, QStringLiteral("défaut"));
@@ -495,7 +495,7 @@ TEST_F(NetBaseChargement, ClosingEmptiesTheStoreAndTellsTheApplication) {
 
 TEST_F(NetBaseChargement, RecognisingABaseFile) {
     CreerBase();
-    PoserFichier(Chemin("texte.npr"), "pas une base");
+    Poser(Chemin("texte.npr"), "pas une base");
     TCoupleEssai c(Instanciateur);
     EXPECT_TRUE(c.Stockee->EstFichierBase(Base));
     EXPECT_FALSE(c.Stockee->EstFichierBase(Chemin("texte.npr")));

@@ -35,7 +35,7 @@ protected:
     QString Chemin(const QString& ANom) const { return D + u'/' + ANom; }
     void Toucher(const QString& ANom, const QByteArray& AContenu = "x") {
         QDir().mkpath(QFileInfo(Chemin(ANom)).absolutePath());
-        PoserFichier(Chemin(ANom), AContenu);
+        Poser(Chemin(ANom), AContenu);
     }
     QStringList Noms(const QStringList& AChemins) const {
         QStringList n;
@@ -168,7 +168,7 @@ TEST_F(NetBaseFichiers, PerUserFileNamesAndTheRenamingOfTheOlderName) {
     Toucher("notes/UTILISATEURS/01_00000005.util", "anciens réglages");
     QString chemin;
     c.Stockee->NomFichierParametresUtilisateur(1, 5, chemin, 3);
-    EXPECT_EQ(LireFichier(chemin), QByteArray("anciens réglages")) << "renamed the first time its name is asked";
+    EXPECT_EQ(Lire(chemin), QByteArray("anciens réglages")) << "renamed the first time its name is asked";
     EXPECT_FALSE(QFile::exists(Chemin("notes/UTILISATEURS/01_00000005.util")));
 }
 
@@ -206,14 +206,14 @@ TEST_F(NetBaseFichiers, CopyingCarriesListedFilesToTheNewNameAndRefusesStrangers
     IPtr<IErreur> e;
     c.Stockee->CopierFichiersBase(source, destination, e, fichiers);
     EXPECT_FALSE(e) << (e ? e->Message().toStdString() : "");
-    EXPECT_EQ(LireFichier(Chemin("b/copie.cfg")), QByteArray("cfg"));
-    EXPECT_EQ(LireFichier(Chemin("b/copie/UTILISATEURS/01_00000001_03.util")), QByteArray("util"));
+    EXPECT_EQ(Lire(Chemin("b/copie.cfg")), QByteArray("cfg"));
+    EXPECT_EQ(Lire(Chemin("b/copie/UTILISATEURS/01_00000001_03.util")), QByteArray("util"));
     EXPECT_FALSE(QFile::exists(Chemin("b/copie.sem")));
 
     // Copying over an existing target replaces it.
     Toucher("a/notes.cfg", "cfg 2");
     c.Stockee->CopierFichiersBase(source, destination, e, fichiers);
-    EXPECT_EQ(LireFichier(Chemin("b/copie.cfg")), QByteArray("cfg 2"));
+    EXPECT_EQ(Lire(Chemin("b/copie.cfg")), QByteArray("cfg 2"));
 
     // A file that is not the source base's is never carried anywhere.
     c.Stockee->CopierFichiersBase(source, destination, e, {Chemin("ailleurs.cfg")});

@@ -11,7 +11,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
-#include "tests/store/MatiereEssai.h"
+#include "tests/store/BaseMatieresNotes.h"
+#include "tests/store/FichiersEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -21,35 +22,12 @@ using namespace vsm;
 
 namespace {
 
+using essai::Lire;
+using essai::Poser;
+using essai::U32;
 using essai::TMatiere;
-
-struct TNote {
-    uint32_t ident = 0;
-    uint32_t Matiere = 0;
-    double Valeur = 0;
-};
-inline constexpr TChampType ChampsNote[] = {{"ident", int32_t(offsetof(TNote, ident)), &TypeInfoCardinal},
-                                            {"Matiere", int32_t(offsetof(TNote, Matiere)), &TypeInfoCardinal},
-                                            {"Valeur", int32_t(offsetof(TNote, Valeur)), &TypeInfoDouble}};
-inline constexpr TTypeInfo TypeInfoNote{
-    .Kind = tkRecord, .Nom = "TNote", .Taille = int32_t(sizeof(TNote)), .Champs = ChampsNote};
-[[maybe_unused]] const TTypeInfo* TypeInfoDe(const TNote*) { return &TypeInfoNote; }
-
-class TXiMatiere : public TXiClientServeur<TMatiere> {};
-class TXiNote : public TXiClientServeur<TNote> {};
-
-class TBaseEssai : public TBaseXi {
-public:
-    TBaseEssai() : TBaseXi(0) { Construire(); }
-    void CreerTables() override {
-        Matieres = new TXiMatiere;
-        Notes = new TXiNote;
-        AjouterTable(Matieres);
-        AjouterTable(Notes);
-    }
-    TXiMatiere* Matieres = nullptr;
-    TXiNote* Notes = nullptr;
-};
+using essai::TNote;
+using TBaseEssai = essai::TBaseMatieresNotes;
 
 constexpr TClasseNetDatabaseFormatter ClasseEssai = ClasseNetDatabaseFormatter("TNetFormatterEssai", 0x4E56, 3, true);
 
@@ -90,40 +68,10 @@ struct TBaseStockee {
             Creer<TNetXiIdentique>(Stockee, std::vector<uint8_t>{1, 0}, QStringLiteral("Notes"), Base.Notes, &Base));
     }
     ~TBaseStockee() { Stockee->Detruire(); }
-    void Remplir() {
-        for (int i = 1; i <= 3; ++i) {
-            TMatiere m;
-            m.Code = i * 10;
-            m.Libelle = QStringLiteral("Matière %1").arg(i);
-            Base.Matieres->Creer(m);
-        }
-        for (int i = 1; i <= 2; ++i) {
-            TNote n;
-            n.Matiere = uint32_t(i);
-            n.Valeur = 12.5 + i;
-            Base.Notes->Creer(n);
-        }
-    }
+    void Remplir() { Base.Remplir(); }
     TBaseEssai Base;
     TNetBase* Stockee;
 };
-
-QByteArray Lire(const QString& AChemin) {
-    QFile f(AChemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Poser(const QString& AChemin, const QByteArray& AContenu) {
-    QFile f(AChemin);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(AContenu);
-}
-
-uint32_t U32(const QByteArray& A, qsizetype APos) {
-    uint32_t v;
-    std::memcpy(&v, A.constData() + APos, 4);
-    return v;
-}
 
 // Every message of the result an exception carries.
 QStringList Messages(const EResultat& AException) {

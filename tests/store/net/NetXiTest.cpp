@@ -15,7 +15,8 @@
 #include "store/xi/BaseXi.h"
 #include "store/xi/ExceptionsNet.h"
 
-#include "tests/store/MatiereEssai.h"
+#include "tests/store/BaseMatieresNotes.h"
+#include "tests/store/FichiersEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ using namespace vsm;
 namespace {
 
 using essai::TMatiere;
+using essai::U32;
 
 // An older stored layout of the same table: no label yet.
 struct TMatiereV1 {
@@ -37,7 +39,7 @@ inline constexpr TChampType ChampsMatiereV1[] = {{"ident", int32_t(offsetof(TMat
 inline constexpr TTypeInfo TypeInfoMatiereV1{
     .Kind = tkRecord, .Nom = "TMatiereV1", .Taille = int32_t(sizeof(TMatiereV1)), .Champs = ChampsMatiereV1};
 
-class TXiMatiere : public TXiClientServeur<TMatiere> {};
+using essai::TXiMatiere;
 
 class TBaseEssai : public TBaseXi {
 public:
@@ -220,12 +222,6 @@ QStringList Lire(TNetXi* ATable, const QByteArray& AOctets) {
         return Messages(e.Resultat().get());
     }
     return {};
-}
-
-uint32_t U32(const QByteArray& A, qsizetype APos) {
-    uint32_t v;
-    std::memcpy(&v, A.constData() + APos, 4);
-    return v;
 }
 
 // --- Payload

@@ -10,6 +10,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include "tests/store/FichiersEssai.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -20,11 +22,7 @@ using namespace vsm;
 
 namespace {
 
-void Poser(const QString& AChemin, const QByteArray& AContenu) {
-    QFile f(AChemin);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(AContenu);
-}
+using essai::Poser;
 
 class Verrouillage : public ::testing::Test {
 protected:
