@@ -80,6 +80,27 @@ bool BisectionGauche(int32_t ACount, F AComparer, int32_t& APos) {
     APos = lo;
     return trouve;
 }
+
+// The same for any position where AComparer(position) is 0 (the first met).
+template <class F>
+bool BisectionExacte(int32_t ACount, F AComparer, int32_t& APos) {
+    int32_t lo = 0;
+    int32_t hi = ACount - 1;
+    while (lo <= hi) {
+        const int32_t mid = int32_t((uint32_t(lo) + uint32_t(hi)) >> 1);
+        const int32_t c = AComparer(mid);
+        if (c > 0) {
+            lo = mid + 1;
+        } else if (c == 0) {
+            APos = mid;
+            return true;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    APos = lo;
+    return false;
+}
 } // namespace detail
 
 // Ordre supplies the types and their orders:

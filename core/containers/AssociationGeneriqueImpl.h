@@ -69,48 +69,26 @@ bool TAssociationGenerique<Ordre>::ChercherValeur(TParamValeur AValeur, int32_t&
 
 template <class Ordre>
 bool TAssociationGenerique<Ordre>::ChercherCouple(TParamCle ACle, TParamValeur AValeur, int32_t& APos) const {
-    int32_t lo = 0;
-    int32_t hi = FNbAssocsIndexees - 1;
-    while (lo <= hi) {
-        const int32_t mid = int32_t((uint32_t(lo) + uint32_t(hi)) >> 1);
-        const TCouple& couple = CoupleCle(mid);
-        int32_t c = ComparerCles(ACle, couple.Cle);
-        if (c == 0)
-            c = ComparerValeurs(AValeur, couple.Valeur);
-        if (c > 0) {
-            lo = mid + 1;
-        } else if (c == 0) {
-            APos = mid;
-            return true;
-        } else {
-            hi = mid - 1;
-        }
-    }
-    APos = lo;
-    return false;
+    return detail::BisectionExacte(
+        FNbAssocsIndexees,
+        [&](int32_t APosition) {
+            const TCouple& couple = CoupleCle(APosition);
+            const int32_t c = ComparerCles(ACle, couple.Cle);
+            return c != 0 ? c : ComparerValeurs(AValeur, couple.Valeur);
+        },
+        APos);
 }
 
 template <class Ordre>
 bool TAssociationGenerique<Ordre>::ChercherCoupleParValeur(TParamCle ACle, TParamValeur AValeur, int32_t& APos) const {
-    int32_t lo = 0;
-    int32_t hi = FNbAssocsIndexees - 1;
-    while (lo <= hi) {
-        const int32_t mid = int32_t((uint32_t(lo) + uint32_t(hi)) >> 1);
-        const TCouple& couple = CoupleValeur(mid);
-        int32_t c = ComparerValeurs(AValeur, couple.Valeur);
-        if (c == 0)
-            c = ComparerCles(ACle, couple.Cle);
-        if (c > 0) {
-            lo = mid + 1;
-        } else if (c == 0) {
-            APos = mid;
-            return true;
-        } else {
-            hi = mid - 1;
-        }
-    }
-    APos = lo;
-    return false;
+    return detail::BisectionExacte(
+        FNbAssocsIndexees,
+        [&](int32_t APosition) {
+            const TCouple& couple = CoupleValeur(APosition);
+            const int32_t c = ComparerValeurs(AValeur, couple.Valeur);
+            return c != 0 ? c : ComparerCles(ACle, couple.Cle);
+        },
+        APos);
 }
 
 // Index upkeep: both indexes share the one count, so the key index always
