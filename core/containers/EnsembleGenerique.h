@@ -12,26 +12,23 @@
 namespace vsm {
 
 template <class T>
-class TEnsembleGenerique {
+class TEnsembleGenerique : public TStockageListe<T> {
+    using Stockage = TStockageListe<T>;
+    using Stockage::FCount;
+    using Stockage::FItems;
+    using Stockage::Privatiser;
+
 public:
-    using TypeElement = T;
-    using TParam = detail::TParamElement<T>;
-    using TypeTableau = TDynArray<T>;
+    using Stockage::Count;
+    using Stockage::Delete;
+    using Stockage::Init;
+    using typename Stockage::TParam;
+    using typename Stockage::TypeTableau;
     // Keeps an element when true; a null filter keeps everything.
     using TypeMethodeFiltre = TEvenement<bool(TParam)>;
-    using TIterateurFwd = TIterateurTableauFwd<T>;
-    using TIterateurRev = TIterateurTableauRev<T>;
 
     TEnsembleGenerique() noexcept = default;
     TEnsembleGenerique(std::initializer_list<T> AValeurs) { AddNotSorted(AValeurs); }
-
-    int32_t Count() const noexcept { return FCount; }
-    int32_t Capacity() const noexcept { return FItems.Length(); }
-    bool IsEmpty() const noexcept { return FCount == 0; }
-
-    void Init();
-    void Clear() noexcept { FCount = 0; }
-    void Grow(int32_t ALength);
 
     // Membership and search. Dichotomy answers true with the position of X, or
     // false with the position where X would be inserted.
@@ -40,19 +37,10 @@ public:
     bool Contains(TParam X) const;
 
     // Reading.
-    T GetVal(int32_t N) const;
-    T operator[](int32_t N) const { return GetVal(N); }
-    T GetValChecked(int32_t N) const;
-    TypeTableau Items() const;
-    TypeTableau _ItemsByRef();
     TypeTableau GetItems(TypeMethodeFiltre AFiltre = {}) const { return GetItems(0, 0, AFiltre); }
     TypeTableau GetItems(int32_t ADebut, int32_t AApresFin, TypeMethodeFiltre AFiltre = {}) const;
     TEnsembleGenerique Extract(TypeMethodeFiltre AFiltre = {}) const { return Extract(0, 0, AFiltre); }
     TEnsembleGenerique Extract(int32_t ADebut, int32_t AApresFin, TypeMethodeFiltre AFiltre = {}) const;
-    TIterateurFwd GetEnumerator() const { return TIterateurFwd{FItems, FCount, 0}; }
-    TIterateurRev Rev() const { return TIterateurRev{FItems, FCount}; }
-    TIterateurFwd begin() const { return GetEnumerator(); }
-    std::default_sentinel_t end() const { return {}; }
 
     // Adding: Add(X) is true when X was not there; Add of a set or of values
     // answers how many elements were added.
@@ -70,8 +58,6 @@ public:
     int32_t Remove(const TEnsembleGenerique& AListe);
     int32_t Remove(std::span<const T> AValeurs);
     int32_t Remove(std::initializer_list<T> AValeurs) { return Remove(Vue(AValeurs)); }
-    T Delete(int32_t APos);
-    void Delete(int32_t ADebut, int32_t AApresFin);
 
     // Intersection.
     void Intersect(const TEnsembleGenerique& AListe);
@@ -107,11 +93,7 @@ private:
     bool EstInclusDans(const TEnsembleGenerique& AAutre) const;
     // A set gathered from unsorted values.
     static TEnsembleGenerique DepuisValeurs(std::span<const T> AValeurs);
-    void Privatiser();
     void InsererA(int32_t APos, T AValeur);
-
-    int32_t FCount = 0;
-    TypeTableau FItems;
 };
 
 extern template class TEnsembleGenerique<uint32_t>;

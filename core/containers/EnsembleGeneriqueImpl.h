@@ -16,27 +16,6 @@ using detail::ComparerElements;
 using detail::Inferieur;
 
 template <class T>
-void TEnsembleGenerique<T>::Privatiser() {
-    if (FItems.RefCount() > 1)
-        FItems = FItems.Copy();
-}
-
-template <class T>
-void TEnsembleGenerique<T>::Init() {
-    FCount = 0;
-    FItems = TypeTableau();
-}
-
-template <class T>
-void TEnsembleGenerique<T>::Grow(int32_t ALength) {
-    if (ALength < 0)
-        ErreurIndexListe(ALength);
-    FItems.SetLength(ALength);
-    if (ALength < FCount)
-        FCount = ALength;
-}
-
-template <class T>
 bool TEnsembleGenerique<T>::Dichotomy(TParam X, int32_t& AOuInserer, int32_t ABorneInf) const {
     detail::VerifierPosition(ABorneInf, FCount, true);
     const T* p = FItems.data();
@@ -62,36 +41,6 @@ template <class T>
 bool TEnsembleGenerique<T>::Contains(TParam X) const {
     int32_t pos;
     return FCount != 0 && Dichotomy(X, pos, 0);
-}
-
-template <class T>
-T TEnsembleGenerique<T>::GetVal(int32_t N) const {
-    detail::VerifierPosition(N, FCount);
-    return FItems[N];
-}
-
-template <class T>
-T TEnsembleGenerique<T>::GetValChecked(int32_t N) const {
-    N = detail::NormaliserDebut(N, FCount);
-    if (N < 0 || N >= FCount)
-        ErreurVerificationEtendue();
-    return FItems[N];
-}
-
-template <class T>
-typename TEnsembleGenerique<T>::TypeTableau TEnsembleGenerique<T>::Items() const {
-    return FItems.Copy(0, FCount);
-}
-
-template <class T>
-typename TEnsembleGenerique<T>::TypeTableau TEnsembleGenerique<T>::_ItemsByRef() {
-    // Trimmed or detached first: writes through the array reach this list
-    // only, never a copy made earlier.
-    if (FItems.Length() != FCount)
-        FItems.SetLength(FCount);
-    else
-        Privatiser();
-    return FItems;
 }
 
 template <class T>
@@ -222,37 +171,6 @@ int32_t TEnsembleGenerique<T>::Remove(const TEnsembleGenerique& AListe) {
 template <class T>
 int32_t TEnsembleGenerique<T>::Remove(std::span<const T> AValeurs) {
     return Remove(DepuisValeurs(AValeurs));
-}
-
-template <class T>
-T TEnsembleGenerique<T>::Delete(int32_t APos) {
-    APos = detail::NormaliserDebut(APos, FCount);
-    detail::VerifierPosition(APos, FCount);
-    Privatiser();
-    T* p = FItems.data();
-    T valeur = std::move(p[APos]);
-    std::move(p + APos + 1, p + FCount, p + APos);
-    p[FCount - 1] = T();
-    --FCount;
-    return valeur;
-}
-
-template <class T>
-void TEnsembleGenerique<T>::Delete(int32_t ADebut, int32_t AApresFin) {
-    ADebut = detail::NormaliserDebut(ADebut, FCount);
-    AApresFin = detail::NormaliserFin(AApresFin, FCount);
-    if (ADebut >= AApresFin)
-        return;
-    if (ADebut < 0)
-        ErreurIndexListe(ADebut);
-    if (AApresFin > FCount)
-        ErreurIndexListe(AApresFin);
-    Privatiser();
-    T* p = FItems.data();
-    std::move(p + AApresFin, p + FCount, p + ADebut);
-    const int32_t n = AApresFin - ADebut;
-    std::fill(p + FCount - n, p + FCount, T());
-    FCount -= n;
 }
 
 template <class T>

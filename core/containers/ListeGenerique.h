@@ -11,6 +11,7 @@
 #include "core/containers/DynArray.h"
 #include "platform/rtl/Evenement.h"
 
+#include <algorithm>
 #include <concepts>
 #include <functional>
 #include <iterator>
@@ -90,48 +91,130 @@ struct TIterateurTableauRev {
     std::default_sentinel_t end() const { return {}; }
 };
 
+// The storage of lists and sets: a count and a shared array whose length is
+// the capacity, with what reads it and removes from it the same way for both.
 template <class T>
-class TListeGenerique {
+class TStockageListe {
 public:
     using TypeElement = T;
     using TParam = detail::TParamElement<T>;
     using TypeTableau = TDynArray<T>;
-    // Negative when X sorts before Y, 0 when equal, positive after. A null
-    // callback means the element type's default order.
-    using TypeMethodeComparaisonListe = TEvenement<int32_t(TParam, TParam)>;
     using TIterateurFwd = TIterateurTableauFwd<T>;
     using TIterateurRev = TIterateurTableauRev<T>;
-
-    TListeGenerique() noexcept = default;
-    TListeGenerique(std::initializer_list<T> AValeurs) { Append(AValeurs); }
 
     int32_t Count() const noexcept { return FCount; }
     int32_t Capacity() const noexcept { return FItems.Length(); }
     bool IsEmpty() const noexcept { return FCount == 0; }
 
-    // Creation and bulk state.
-    void Init();
+    void Init() {
+        FCount = 0;
+        FItems = TypeTableau();
+    }
     void Clear() noexcept { FCount = 0; }
-    void Grow(int32_t ALength);
+    void Grow(int32_t ALength) {
+        if (ALength < 0)
+            ErreurIndexListe(ALength);
+        FItems.SetLength(ALength);
+        if (ALength < FCount)
+            FCount = ALength;
+    }
+
+    T GetVal(int32_t N) const {
+        detail::VerifierPosition(N, FCount);
+        return FItems[N];
+    }
+    T operator[](int32_t N) const { return GetVal(N); }
+    T GetValChecked(int32_t N) const {
+        N = detail::NormaliserDebut(N, FCount);
+        if (N < 0 || N >= FCount)
+            ErreurVerificationEtendue();
+        return FItems[N];
+    }
+    TypeTableau Items() const { return FItems.Copy(0, FCount); }
+    // The storage itself, trimmed to the count and private to this container,
+    // then shared with the caller: writes into it are seen by the container
+    // (and by the copies made from it afterwards), never by earlier copies.
+    TypeTableau _ItemsByRef() {
+        if (FItems.Length() != FCount)
+            FItems.SetLength(FCount);
+        else
+            Privatiser();
+        return FItems;
+    }
+    TIterateurFwd GetEnumerator() const { return TIterateurFwd{FItems, FCount, 0}; }
+    TIterateurRev Rev() const { return TIterateurRev{FItems, FCount}; }
+    TIterateurFwd begin() const { return GetEnumerator(); }
+    std::default_sentinel_t end() const { return {}; }
+
+    T Delete(int32_t APos) {
+        APos = detail::NormaliserDebut(APos, FCount);
+        detail::VerifierPosition(APos, FCount);
+        Privatiser();
+        T* p = FItems.data();
+        T valeur = std::move(p[APos]);
+        std::move(p + APos + 1, p + FCount, p + APos);
+        p[FCount - 1] = T();
+        --FCount;
+        return valeur;
+    }
+    void Delete(int32_t ADebut, int32_t AApresFin) {
+        ADebut = detail::NormaliserDebut(ADebut, FCount);
+        AApresFin = detail::NormaliserFin(AApresFin, FCount);
+        if (ADebut >= AApresFin)
+            return;
+        if (ADebut < 0)
+            ErreurIndexListe(ADebut);
+        if (AApresFin > FCount)
+            ErreurIndexListe(AApresFin);
+        Privatiser();
+        T* p = FItems.data();
+        std::move(p + AApresFin, p + FCount, p + ADebut);
+        const int32_t n = AApresFin - ADebut;
+        std::fill(p + FCount - n, p + FCount, T());
+        FCount -= n;
+    }
+
+protected:
+    TStockageListe() noexcept = default;
+    // Makes the storage private before a write.
+    void Privatiser() {
+        if (FItems.RefCount() > 1)
+            FItems = FItems.Copy();
+    }
+
+    int32_t FCount = 0;
+    TypeTableau FItems;
+};
+
+template <class T>
+class TListeGenerique : public TStockageListe<T> {
+    using Stockage = TStockageListe<T>;
+    using Stockage::FCount;
+    using Stockage::FItems;
+    using Stockage::Privatiser;
+
+public:
+    using Stockage::Count;
+    using Stockage::Delete;
+    using Stockage::GetVal;
+    using Stockage::Init;
+    using typename Stockage::TParam;
+    using typename Stockage::TypeTableau;
+    // Negative when X sorts before Y, 0 when equal, positive after. A null
+    // callback means the element type's default order.
+    using TypeMethodeComparaisonListe = TEvenement<int32_t(TParam, TParam)>;
+
+    TListeGenerique() noexcept = default;
+    TListeGenerique(std::initializer_list<T> AValeurs) { Append(AValeurs); }
+
+    // Creation and bulk state.
     void Assign(const TListeGenerique& AListe);
     void Assign(std::span<const T> AValeurs);
     void Assign(std::initializer_list<T> AValeurs) { Assign(Vue(AValeurs)); }
     void SetItems(const TypeTableau& ASource);
 
     // Reading.
-    T GetVal(int32_t N) const;
-    T operator[](int32_t N) const { return GetVal(N); }
-    T GetValChecked(int32_t N) const;
     void SetValChecked(int32_t N, TParam X) requires(!std::is_pointer_v<T>);
-    TypeTableau Items() const;
-    // The storage itself, trimmed to the count and private to this list, then
-    // shared with the caller: writes into it are seen by the list (and by the
-    // copies made from the list afterwards), never by earlier copies.
-    TypeTableau _ItemsByRef();
-    TIterateurFwd GetEnumerator() const { return TIterateurFwd{FItems, FCount, 0}; }
-    TIterateurRev Rev() const { return TIterateurRev{FItems, FCount}; }
-    TIterateurFwd begin() const { return GetEnumerator(); }
-    std::default_sentinel_t end() const { return {}; }
 
     // Searching: a failed search answers -(Count + 1).
     int32_t IndexOf(TParam X, int32_t ADebut = 0) const;
@@ -161,8 +244,6 @@ public:
 
     // Moving and removing.
     void MovePos(int32_t APos1, int32_t APos2);
-    T Delete(int32_t APos);
-    void Delete(int32_t ADebut, int32_t AApresFin);
     // Removes the elements at the given positions, in any order; a repeated
     // position counts once.
     void Delete(std::span<const int32_t> APositions);
@@ -193,13 +274,8 @@ private:
     static std::span<const U> Vue(std::initializer_list<U> AValeurs) {
         return {AValeurs.begin(), AValeurs.size()};
     }
-    // Makes the storage private before a write.
-    void Privatiser();
     // Makes room for one more element (growth rule when full, else private storage).
     void PreparerAjout();
-
-    int32_t FCount = 0;
-    TypeTableau FItems;
 };
 
 extern template class TListeGenerique<uint32_t>;

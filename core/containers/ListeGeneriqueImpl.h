@@ -59,32 +59,11 @@ using detail::ComparerElements;
 using detail::Inferieur;
 
 template <class T>
-void TListeGenerique<T>::Privatiser() {
-    if (FItems.RefCount() > 1)
-        FItems = FItems.Copy();
-}
-
-template <class T>
 void TListeGenerique<T>::PreparerAjout() {
     if (FCount == FItems.Length())
         FItems.SetLength(detail::CapaciteApresCroissance(FCount));
     else
         Privatiser();
-}
-
-template <class T>
-void TListeGenerique<T>::Init() {
-    FCount = 0;
-    FItems = TypeTableau();
-}
-
-template <class T>
-void TListeGenerique<T>::Grow(int32_t ALength) {
-    if (ALength < 0)
-        ErreurIndexListe(ALength);
-    FItems.SetLength(ALength);
-    if (ALength < FCount)
-        FCount = ALength;
 }
 
 template <class T>
@@ -111,20 +90,6 @@ void TListeGenerique<T>::SetItems(const TypeTableau& ASource) {
 }
 
 template <class T>
-T TListeGenerique<T>::GetVal(int32_t N) const {
-    detail::VerifierPosition(N, FCount);
-    return FItems[N];
-}
-
-template <class T>
-T TListeGenerique<T>::GetValChecked(int32_t N) const {
-    N = detail::NormaliserDebut(N, FCount);
-    if (N < 0 || N >= FCount)
-        ErreurVerificationEtendue();
-    return FItems[N];
-}
-
-template <class T>
 void TListeGenerique<T>::SetValChecked(int32_t N, TParam X) requires(!std::is_pointer_v<T>) {
     N = detail::NormaliserDebut(N, FCount);
     if (N < 0 || N >= FCount)
@@ -132,22 +97,6 @@ void TListeGenerique<T>::SetValChecked(int32_t N, TParam X) requires(!std::is_po
     T valeur = X;
     Privatiser();
     FItems[N] = std::move(valeur);
-}
-
-template <class T>
-typename TListeGenerique<T>::TypeTableau TListeGenerique<T>::Items() const {
-    return FItems.Copy(0, FCount);
-}
-
-template <class T>
-typename TListeGenerique<T>::TypeTableau TListeGenerique<T>::_ItemsByRef() {
-    // Trimmed or detached first: writes through the array reach this list
-    // only, never a copy made earlier.
-    if (FItems.Length() != FCount)
-        FItems.SetLength(FCount);
-    else
-        Privatiser();
-    return FItems;
 }
 
 template <class T>
@@ -299,37 +248,6 @@ void TListeGenerique<T>::MovePos(int32_t APos1, int32_t APos2) {
         std::rotate(p + APos1, p + APos1 + 1, p + APos2 + 1);
     else
         std::rotate(p + APos2, p + APos1, p + APos1 + 1);
-}
-
-template <class T>
-T TListeGenerique<T>::Delete(int32_t APos) {
-    APos = detail::NormaliserDebut(APos, FCount);
-    detail::VerifierPosition(APos, FCount);
-    Privatiser();
-    T* p = FItems.data();
-    T valeur = std::move(p[APos]);
-    std::move(p + APos + 1, p + FCount, p + APos);
-    p[FCount - 1] = T();
-    --FCount;
-    return valeur;
-}
-
-template <class T>
-void TListeGenerique<T>::Delete(int32_t ADebut, int32_t AApresFin) {
-    ADebut = detail::NormaliserDebut(ADebut, FCount);
-    AApresFin = detail::NormaliserFin(AApresFin, FCount);
-    if (ADebut >= AApresFin)
-        return;
-    if (ADebut < 0)
-        ErreurIndexListe(ADebut);
-    if (AApresFin > FCount)
-        ErreurIndexListe(AApresFin);
-    Privatiser();
-    T* p = FItems.data();
-    std::move(p + AApresFin, p + FCount, p + ADebut);
-    const int32_t n = AApresFin - ADebut;
-    std::fill(p + FCount - n, p + FCount, T());
-    FCount -= n;
 }
 
 template <class T>
