@@ -12,6 +12,7 @@
 #include "core/options/OptionsAmberon.h"
 #include "core/options/OptionsCommunProduits.h"
 #include "core/options/OptionsLibrairies.h"
+#include "core/translation/DictionnaireTraductions.h"
 #include "core/translation/HooksTraduction.h"
 #include "core/values/ModulesValeurs.h"
 #include "store/commands/ModulesCommandes.h"
@@ -37,6 +38,7 @@ const TModule* const kModules[] = {
     &ModuleArrays,
     &ModuleInvocation,
     &ModuleCommandesModifications,
+    &ModuleDictionnaireTraductions,
     &ModuleHooksTraduction,
     &ModuleServiceNTOrvandel,
     &ModuleApplicationOrvandel,

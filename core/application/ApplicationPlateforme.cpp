@@ -2,6 +2,7 @@
 
 #include "core/objects/I_MessageSimple.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/ProcedureInitialisation.h"
 
 #include <QtCore/QAbstractEventDispatcher>
 #include <QtCore/QCoreApplication>
@@ -65,6 +66,7 @@ bool TApplicationPlateforme::Existe() const { return QCoreApplication::instance(
 void TApplicationPlateforme::Initialize() {
     if (QCoreApplication* app = QCoreApplication::instance())
         gRepartiteurPrincipal.store(QAbstractEventDispatcher::instance(app->thread()));
+    ExecuterProcedureInitialisation();
 }
 
 void TApplicationPlateforme::Terminate() { PosterQuitter(); }

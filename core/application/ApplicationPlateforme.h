@@ -59,6 +59,8 @@ public:
 
     // A QCoreApplication (or one of its descendants) exists.
     bool Existe() const;
+    // Notes the main loop's dispatcher, then runs the installed initialisation
+    // procedure (its exceptions go to the caller).
     void Initialize();
 
     // Asks the loop to end: it ends once it has handled this quit message.

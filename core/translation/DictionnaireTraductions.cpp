@@ -4,6 +4,7 @@
 #include "core/translation/FluxTexte.h"
 #include "platform/rtl/Conversions.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/ProcedureInitialisation.h"
 #include "platform/rtl/Threads.h"
 
 #include <exception>
@@ -383,5 +384,33 @@ void VerifierInstallationLangue() {
         throw EInstallationLangue(
             QStringLiteral("Installation incorrecte : impossible de charger le module de ressources."));
 }
+
+namespace {
+
+TCompteurModule gCompteurDictionnaire;
+TProcedureInitialisation gProcedurePrecedente = nullptr;
+
+void InitialisationChainee() {
+    if (gProcedurePrecedente)
+        gProcedurePrecedente();
+    VerifierInstallationLangue();
+}
+
+void InitialiserDictionnaire() {
+    if (gCompteurDictionnaire.Initialiser())
+        gProcedurePrecedente = DefinirProcedureInitialisation(&InitialisationChainee);
+}
+
+void FinaliserDictionnaire() {
+    if (!gCompteurDictionnaire.Finaliser())
+        return;
+    DefinirProcedureInitialisation(gProcedurePrecedente);
+    gProcedurePrecedente = nullptr;
+}
+
+} // namespace
+
+const TModule ModuleDictionnaireTraductions = {"DictionnaireTraductions", &InitialiserDictionnaire,
+                                               &FinaliserDictionnaire};
 
 } // namespace vsm

@@ -10,6 +10,7 @@
 // it (see HooksTraduction).
 
 #include "core/journal/Traceur.h"
+#include "core/modules/Module.h"
 #include "core/objects/ClasseFinalisable.h"
 #include "core/objects/ObjetInterfacable.h"
 #include "core/translation/ChangementDeLangue.h"
@@ -131,8 +132,11 @@ inline IPtr<IDictionnaireTraductions> GetDictionnaire() { return TSingletonDicti
 void DefinirNomFichierDRC(const QString& ANomFichier);
 // The text the program gets for a resource string by identifier.
 QString TexteRessourceTraduit(int AIdRessource, TypeHandleModule AModule);
-// Raises EInstallationLangue when no language module is in use. The
-// application's initialisation calls it.
+// Raises EInstallationLangue when no language module is in use.
 void VerifierInstallationLangue();
+
+// Chains VerifierInstallationLangue after the application's initialisation
+// procedure; its finalisation puts the previous procedure back.
+extern const TModule ModuleDictionnaireTraductions;
 
 } // namespace vsm

@@ -8,6 +8,8 @@
 #include <QtCore/QHash>
 #include <QtCore/QTemporaryDir>
 
+#include "platform/rtl/ProcedureInitialisation.h"
+
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -302,6 +304,31 @@ TEST_F(ChangementDeLangue, DemarrageEtTraductionParNom) {
     RetirerTraductionAuDemarrage();
     EXPECT_EQ(ChargerChaineRessource(RS_Bonjour), "Bonjour");
     TSingletonDictionnaireTraductions::Finaliser();
+}
+
+// The check runs when the application initialises, after the procedure that
+// was installed before it; finalising the unit puts that one back.
+TEST_F(ChangementDeLangue, VerificationALInitialisationDeLApplication) {
+    static int appelsPrecedente;
+    appelsPrecedente = 0;
+    const TProcedureInitialisation origine = DefinirProcedureInitialisation([] { ++appelsPrecedente; });
+    ModuleDictionnaireTraductions.Initialisation();
+
+    EXPECT_THROW(ExecuterProcedureInitialisation(), EInstallationLangue);
+    EXPECT_EQ(appelsPrecedente, 1);
+
+    Poser("Vesmarin.ENU", "<chaine cle=\"ChangementDeLangue_RS_LocaleModuleDeRessources\">1033</chaine>");
+    Poser("Config.lng", "Defaut=Vesmarin.ENU");
+    PreparerTraductionAuDemarrage();
+    EXPECT_NO_THROW(ExecuterProcedureInitialisation());
+    EXPECT_EQ(appelsPrecedente, 2);
+    RetirerTraductionAuDemarrage();
+
+    ModuleDictionnaireTraductions.Finalisation();
+    TSingletonDictionnaireTraductions::Finaliser();
+    EXPECT_NO_THROW(ExecuterProcedureInitialisation()) << "the check is no longer installed";
+    EXPECT_EQ(appelsPrecedente, 3);
+    DefinirProcedureInitialisation(origine);
 }
 
 } // namespace
