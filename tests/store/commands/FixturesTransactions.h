@@ -16,6 +16,7 @@
 #include "store/net/NetDatabaseFormatter.h"
 #include "store/net/SessionDeTravail.h"
 #include "store/xi/BaseXi.h"
+#include "tests/store/BaseMatieresNotes.h"
 #include "tests/store/FichiersEssai.h"
 
 #include <QtCore/QFile>
@@ -23,20 +24,6 @@
 #include <cstring>
 
 namespace vsm::essai {
-
-struct TNote {
-    uint32_t ident = 0;
-    uint32_t Eleve = 0;
-    double Valeur = 0;
-};
-inline constexpr TChampType ChampsNote[] = {{"ident", int32_t(offsetof(TNote, ident)), &TypeInfoCardinal},
-                                            {"Eleve", int32_t(offsetof(TNote, Eleve)), &TypeInfoCardinal},
-                                            {"Valeur", int32_t(offsetof(TNote, Valeur)), &TypeInfoDouble}};
-inline constexpr TTypeInfo TypeInfoNote{
-    .Kind = tkRecord, .Nom = "TNote", .Taille = int32_t(sizeof(TNote)), .Champs = ChampsNote};
-[[maybe_unused]] inline const TTypeInfo* TypeInfoDe(const TNote*) { return &TypeInfoNote; }
-
-class TXiNote : public TXiClientServeur<TNote> {};
 
 // Two settings: the period (number 0) and the title (number 1).
 class TParametresEssai : public TParametresBasePersistants {
@@ -80,9 +67,9 @@ public:
         Notes = new TXiNote;
         AjouterTable(Notes);
     }
-    uint32_t AjouterNote(uint32_t AEleve, double AValeur) {
+    uint32_t AjouterNote(uint32_t AMatiere, double AValeur) {
         TNote n;
-        n.Eleve = AEleve;
+        n.Matiere = AMatiere;
         n.Valeur = AValeur;
         return Notes->Creer(n);
     }
@@ -91,12 +78,12 @@ public:
         n.Valeur = AValeur;
         Notes->Modifier(ANumero, n);
     }
-    // Every grade as "eleve:valeur", in number order.
+    // Every grade as "matiere:valeur", in number order.
     QStringList Etat() const {
         QStringList l;
         for (uint32_t n = 1; n <= Notes->NumeroMax(); ++n)
             if (Notes->ExisteArticle(n))
-                l << QStringLiteral("%1:%2").arg(Notes->Contenu(n)->Eleve).arg(Notes->Contenu(n)->Valeur);
+                l << QStringLiteral("%1:%2").arg(Notes->Contenu(n)->Matiere).arg(Notes->Contenu(n)->Valeur);
         return l;
     }
 
