@@ -4,6 +4,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QFile>
 #include <QtCore/QString>
+#include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -31,5 +32,16 @@ inline uint32_t U32(const QByteArray& A, qsizetype APos) {
     std::memcpy(&v, A.constData() + APos, 4);
     return v;
 }
+
+// A test with a temporary folder and the path of a base file in it.
+class TestAvecDossier : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(FDossier.isValid());
+        FChemin = FDossier.filePath(QStringLiteral("base.npr"));
+    }
+    QTemporaryDir FDossier;
+    QString FChemin;
+};
 
 } // namespace vsm::essai

@@ -36,15 +36,12 @@ TInfosRollbackParametresBase* InfosDe(const IPtr<ITransactionBase>& ATransaction
         ATransaction->GetInfosSupplementaire(QStringLiteral("INFOSTRANSPARAMBASE")));
 }
 
-class ParametresBase : public ::testing::Test {
+class ParametresBase : public essai::TestAvecDossier {
 protected:
     void SetUp() override {
         DeclarerCommandesEssai();
-        ASSERT_TRUE(FDossier.isValid());
-        FChemin = FDossier.filePath(QStringLiteral("base.npr"));
+        TestAvecDossier::SetUp();
     }
-    QTemporaryDir FDossier;
-    QString FChemin;
 };
 
 } // namespace

@@ -58,12 +58,11 @@ void CapturerBoite(const QString& AMessage) {
         *gBoites << AMessage;
 }
 
-class Transactions : public ::testing::Test {
+class Transactions : public essai::TestAvecDossier {
 protected:
     void SetUp() override {
         DeclarerCommandesEssai();
-        ASSERT_TRUE(FDossier.isValid());
-        FChemin = FDossier.filePath(QStringLiteral("base.npr"));
+        TestAvecDossier::SetUp();
     }
     // The bytes appended after the image written at creation.
     QStringList TagsAjoutes(const QByteArray& AImage) const {
@@ -72,9 +71,6 @@ protected:
             return {QStringLiteral("<image modifiée>")};
         return TagsCommandes(f.mid(AImage.size()));
     }
-
-    QTemporaryDir FDossier;
-    QString FChemin;
 };
 
 } // namespace

@@ -113,15 +113,7 @@ public:
     int32_t Maximum = 0;
 };
 
-class FichierNetBase : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(FDossier.isValid());
-        FChemin = FDossier.filePath(QStringLiteral("base.npr"));
-    }
-    QTemporaryDir FDossier;
-    QString FChemin;
-};
+class FichierNetBase : public essai::TestAvecDossier {};
 
 TEST_F(FichierNetBase, CopiesOfTheDiskFileAndOfTheOpenFile) {
     TBaseStockee b;

@@ -24,9 +24,9 @@ namespace {
 
 using essai::Lire;
 using essai::Poser;
-using essai::U32;
 using essai::TMatiere;
 using essai::TNote;
+using essai::U32;
 using TBaseEssai = essai::TBaseMatieresNotes;
 
 constexpr TClasseNetDatabaseFormatter ClasseEssai = ClasseNetDatabaseFormatter("TNetFormatterEssai", 0x4E56, 3, true);
@@ -84,15 +84,7 @@ QStringList Messages(const EResultat& AException) {
     return m;
 }
 
-class NetBase : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(FDossier.isValid());
-        FChemin = FDossier.filePath(QStringLiteral("base.npr"));
-    }
-    QTemporaryDir FDossier;
-    QString FChemin;
-};
+class NetBase : public essai::TestAvecDossier {};
 
 TEST_F(NetBase, SavedReopenedAndSavedAgainGivesTheSameBytes) {
     QByteArray premier;
