@@ -16,6 +16,7 @@
 #include "core/translation/HooksTraduction.h"
 #include "core/values/ModulesValeurs.h"
 #include "store/commands/ModulesCommandes.h"
+#include "store/verification/Verification.h"
 
 namespace vsm {
 
@@ -38,6 +39,7 @@ const TModule* const kModules[] = {
     &ModuleArrays,
     &ModuleInvocation,
     &ModuleCommandesModifications,
+    &ModuleVerification,
     &ModuleDictionnaireTraductions,
     &ModuleHooksTraduction,
     &ModuleServiceNTOrvandel,

@@ -129,7 +129,7 @@ public:
 
 // Class-level access to one service, created and registered on first use.
 // A concrete singleton derives from TSingletonServiceDe<itself> and gives:
-//   static TServiceOrvandel* CreerService();          // a new service with its store
+//   static TServiceOrvandel* NouveauService();        // a new service with its store
 //   static constexpr auto Genre = TServicesApplication::S_Defaut;
 //   static constexpr auto Priorite = TServicesApplication::PS_2;
 //   static constexpr bool ActifAuDepart = true;
@@ -155,7 +155,7 @@ public:
     // The singleton's service; null when it does not exist and ACreer is false.
     static IServiceOrvandel* Service(bool ACreer) {
         if (!Etat().Service && ACreer)
-            Creer(Etat(), &D::CreerService, D::Genre, D::Priorite, D::ActifAuDepart, &D::Classe);
+            Creer(Etat(), &D::NouveauService, D::Genre, D::Priorite, D::ActifAuDepart, &D::Classe);
         return Etat().Service;
     }
     static QString GetNom() { return Service(true)->GetNom(); }

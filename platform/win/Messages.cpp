@@ -13,6 +13,11 @@ namespace vsm::win {
 
 namespace {
 
+std::atomic<TTestEntreesEnAttente>& TestEntrees() {
+    static std::atomic<TTestEntreesEnAttente> test{nullptr};
+    return test;
+}
+
 std::atomic<TEtapeMessage>& EtapeInstallee() {
     static std::atomic<TEtapeMessage> etape{nullptr};
     return etape;
@@ -37,6 +42,13 @@ void TraiterMessageSuivant() {
 }
 
 void InstallerEtapeMessage(TEtapeMessage AEtape) { EtapeInstallee().store(AEtape); }
+
+void InstallerTestEntreesEnAttente(TTestEntreesEnAttente ATest) { TestEntrees().store(ATest); }
+
+bool EntreesEnAttente() {
+    const TTestEntreesEnAttente test = TestEntrees().load();
+    return test && test();
+}
 
 void ReveillerThreadPrincipal() {
     // The dispatcher keeps a wake-up until its next wait: a wake-up given just

@@ -22,4 +22,11 @@ void InstallerEtapeMessage(TEtapeMessage AEtape);
 // application object.
 void ReveillerThreadPrincipal();
 
+// Whether user input (keys, mouse) waits in the main thread's queue, which long
+// background work checks to give way. The user-interface layer installs the
+// test; without one, no input is ever waiting.
+using TTestEntreesEnAttente = bool (*)();
+void InstallerTestEntreesEnAttente(TTestEntreesEnAttente ATest);
+bool EntreesEnAttente();
+
 } // namespace vsm::win

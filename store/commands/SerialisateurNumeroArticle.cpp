@@ -2,7 +2,6 @@
 
 #include "core/meta/FormatSerialisation.h"
 #include "core/meta/Formatter.h"
-#include "store/net/ContexteSerialisation.h"
 #include "store/net/NetXi.h"
 
 #include <QtCore/QStringList>
@@ -41,23 +40,6 @@ uint32_t NumeroDIdent(TXiClientServeur_* ATable, uint32_t AIdent) {
     return ATable->NumeroDIdentVerifie(AIdent);
 }
 
-// The table that the formatter's context gives for a name read from a stream:
-// the store table of the stored table of that name, or the store table itself.
-// The reading fails when there is none.
-TXiClientServeur_* ResoudreTable(IFormatter* AFormateur, const QString& ANom) {
-    IPtr<IContexteSerialisation> contexte = AFormateur->GetContexte();
-    TXiClientServeur_* table = nullptr;
-    if (TCustomNetDonnee* donnee = ObjetDuContexte<TCustomNetDonnee>(contexte.get(), ANom)) {
-        if (auto* netXi = dynamic_cast<TNetXi*>(donnee))
-            table = netXi->Xi();
-    } else {
-        table = ObjetDuContexte<TXiClientServeur_>(contexte.get(), ANom);
-    }
-    if (!table)
-        throw EInvalidOperation(QStringLiteral("Erreur interne : la table %1 n'est pas connue").arg(ANom));
-    return table;
-}
-
 TConteneurParametreCardinal* Cardinal(TConteneurParametre* AConteneur) {
     return static_cast<TConteneurParametreCardinal*>(AConteneur);
 }
@@ -78,14 +60,6 @@ void VerifierParametreCardinal(TInfoMethodeServiceInvocable* AMethode, const QSt
 }
 
 } // namespace
-
-QString NomTableXi(TXiClientServeur_* ATable) {
-    if (!ATable)
-        return QString();
-    if (IPtr<IPersistanceXi> persistance = ATable->GetPersistance())
-        return persistance->NomTable();
-    return ATable->ToString();
-}
 
 // ---- TSerialisateurParametreCardinal ----------------------------------------
 
@@ -149,7 +123,7 @@ void TSerialisateurNumeroArticle::Deserialiser(IFormatter* AFormatter, TypeClass
     TSerialisateurParametreCardinal::Deserialiser(AFormatter, AFormat);
     FTable = nullptr;
     AFormatter->LireChaine(FNomTable);
-    FTable = ResoudreTable(AFormatter, FNomTable);
+    FTable = TableXiDuContexte(AFormatter, FNomTable);
 }
 
 void TSerialisateurNumeroArticle::TracerInfoInvocation(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
@@ -274,7 +248,7 @@ void TSerialisateurNumeroEtGenreArticle::Deserialiser(IFormatter* AFormatter, Ty
     for (int32_t i = 0; i < nombre; ++i) {
         QString nom;
         AFormatter->LireChaine(nom);
-        tables.push_back(nom.isEmpty() ? nullptr : ResoudreTable(AFormatter, nom));
+        tables.push_back(nom.isEmpty() ? nullptr : TableXiDuContexte(AFormatter, nom));
     }
     FTables = std::move(tables);
 }

@@ -11,6 +11,7 @@
 // genre's table, or the number itself when the genre has no table.
 
 #include "core/invocation/SerialisationGenerique.h"
+#include "store/net/ContexteSerialisation.h"
 
 #include <vector>
 
@@ -18,11 +19,8 @@ namespace vsm {
 
 class TXiClientServeur_;
 
-// The name under which a serializer names its table: the stored name given by
-// its persistence link (its stored table), or its class name when it has none.
-// Reading a description back, the formatter's serialisation context resolves
-// the name: to a stored table, whose store table is taken, or to a store table.
-QString NomTableXi(TXiClientServeur_* ATable);
+// A serializer names its table with NomTableXi; reading a description back,
+// TableXiDuContexte resolves the name.
 
 class TConteneurParametreCardinal : public TConteneurParametre {
 public:

@@ -1,6 +1,7 @@
 #include "store/net/ContexteSerialisation.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "store/net/NetXi.h"
 
 namespace vsm {
 
@@ -36,6 +37,28 @@ void TContexteSerialisation::SetInterface(const QString& ANom, IInterface* AInte
         FInterfaces.remove(ANom);
     else
         FInterfaces.insert(ANom, IPtr<IInterface>(AInterface));
+}
+
+QString NomTableXi(TXiClientServeur_* ATable) {
+    if (!ATable)
+        return QString();
+    if (IPtr<IPersistanceXi> persistance = ATable->GetPersistance())
+        return persistance->NomTable();
+    return ATable->ToString();
+}
+
+TXiClientServeur_* TableXiDuContexte(IFormatter* AFormateur, const QString& ANom) {
+    IPtr<IContexteSerialisation> contexte = AFormateur->GetContexte();
+    TXiClientServeur_* table = nullptr;
+    if (TCustomNetDonnee* donnee = ObjetDuContexte<TCustomNetDonnee>(contexte.get(), ANom)) {
+        if (auto* netXi = dynamic_cast<TNetXi*>(donnee))
+            table = netXi->Xi();
+    } else {
+        table = ObjetDuContexte<TXiClientServeur_>(contexte.get(), ANom);
+    }
+    if (!table)
+        throw EInvalidOperation(QStringLiteral("Erreur interne : la table %1 n'est pas connue").arg(ANom));
+    return table;
 }
 
 } // namespace vsm

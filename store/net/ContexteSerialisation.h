@@ -118,4 +118,15 @@ T* ObjetDuContexte(IContexteSerialisation* AContexte, const QString& ANom) {
     }
 }
 
+class TXiClientServeur_;
+
+// The name under which a serialised reference names a table: the stored name
+// given by its persistence link (its stored table), or its class name when it
+// has none; "" for no table.
+QString NomTableXi(TXiClientServeur_* ATable);
+// The table that the formatter's context gives for a name read from a stream:
+// the store table of the stored table of that name, or the store table itself.
+// EInvalidOperation when there is none.
+TXiClientServeur_* TableXiDuContexte(IFormatter* AFormateur, const QString& ANom);
+
 } // namespace vsm

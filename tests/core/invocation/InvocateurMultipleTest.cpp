@@ -268,7 +268,7 @@ namespace {
 QStringList gJournalSingleton;
 class TSingletonEssai : public TSingletonServiceObjets<TSingletonEssai> {
 public:
-    static TServiceOrvandel* CreerService() {
+    static TServiceOrvandel* NouveauService() {
         class TService : public TServiceObjets {
         public:
             TService() : TServiceObjets(QStringLiteral("Essai"), new TStockageObjetsParThread(nullptr, false)) {}
