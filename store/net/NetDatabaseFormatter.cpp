@@ -43,12 +43,16 @@ void EcrireVersion(uint8_t* AOctets, const TypeVersion& AVersion) {
         EcrireU32(AOctets + 256 + 4 * i, i < AVersion.Numeros.size() ? AVersion.Numeros[i] : 0);
 }
 
+} // namespace
+
 TypeVersion LireVersionOctets(const uint8_t* AOctets) {
     std::vector<uint8_t> numeros;
     for (int i = 0; i < 4; ++i)
         numeros.push_back(uint8_t(LireU32(AOctets + 256 + 4 * i)));
     return TypeVersion(numeros, LireChaineCourte(AOctets, 255));
 }
+
+namespace {
 
 struct TypeRenommage {
     const char* Ancien;

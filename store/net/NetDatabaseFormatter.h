@@ -27,10 +27,18 @@ struct TClasseNetDatabaseFormatter : TClasseNetFormatter {
     TypeTraductionNomNetDonnee Traduction = nullptr;
 };
 
-// A layout class named ANom (a literal), with its signature and product kind.
+using TypeEncodageClasse = const TEncodageChaines* (*)(const TClasseNetFormatter* AClasse);
+
+// A layout class named ANom (a literal), with its signature and product kind,
+// its renames and its text encoding (UTF-8 unless given).
 constexpr TClasseNetDatabaseFormatter ClasseNetDatabaseFormatter(const char* ANom, uint16_t ASignature,
                                                                  uint8_t AGenreProduit, bool AAvecEnteteNetBase,
-                                                                 TypeTraductionNomNetDonnee ATraduction = nullptr);
+                                                                 TypeTraductionNomNetDonnee ATraduction = nullptr,
+                                                                 TypeEncodageClasse AEncodage = nullptr);
+
+// The version held by a 272-byte version block (the program name, then four
+// 32-bit numbers of which the low bytes are the version).
+TypeVersion LireVersionOctets(const uint8_t* AOctets);
 
 // The renames of the product family's current layouts (names compared without
 // regard to case); a name that none matches is kept.
@@ -103,13 +111,14 @@ private:
 
 constexpr TClasseNetDatabaseFormatter ClasseNetDatabaseFormatter(const char* ANom, uint16_t ASignature,
                                                                  uint8_t AGenreProduit, bool AAvecEnteteNetBase,
-                                                                 TypeTraductionNomNetDonnee ATraduction) {
+                                                                 TypeTraductionNomNetDonnee ATraduction,
+                                                                 TypeEncodageClasse AEncodage) {
     return TClasseNetDatabaseFormatter{{{ANom, nullptr},
                                         &TNetDatabaseFormatter::CreerSurFichierClasse,
                                         &TNetDatabaseFormatter::CreerSurFormatterClasse,
                                         &TNetDatabaseFormatter::SaitLireClasse,
                                         &TNetDatabaseFormatter::GenreProduitClasse,
-                                        &TNetFormatter::EncodageDefaut},
+                                        AEncodage ? AEncodage : &TNetFormatter::EncodageDefaut},
                                        ASignature,
                                        AGenreProduit,
                                        AAvecEnteteNetBase,
