@@ -35,7 +35,7 @@ test: build
 	$(MAKE) --no-print-directory test-asan
 
 # AddressSanitizer and UndefinedBehaviorSanitizer over the foundation libraries.
-ASAN_LABELS := platform|core|store|services
+ASAN_LABELS := platform|core|store|model|services
 test-asan: setup
 	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DVSM_SANITIZE=ON >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target $$(cd $(ASAN_BUILD) && ctest -N -L '$(ASAN_LABELS)' | sed -n 's/^ *Test *#[0-9]*: */test_/p' | tr '\n' ' ')
