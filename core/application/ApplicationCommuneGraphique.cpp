@@ -4,6 +4,7 @@
 #include "core/objects/PileGestionMessageSimple.h"
 #include "core/system/Fichiers.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/vcl/PointDArret.h"
 #include "platform/win/DossiersSpeciaux.h"
 
 #include <cstdio>
@@ -33,6 +34,7 @@ void TApplicationCommuneGraphique::Initialiser() {
         bas = GestionMessageParDefaut();
     IPtr<IPileGestionMessageSimple> pile(Creer<TPileGestionMessageSimple>(bas.get()));
     TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, pile.get());
+    FDialogueAssertionPrecedent = PoserDialogueAssertion(&vcl::DemanderPointDArret);
     TApplicationCommuneOrvandel::Initialiser();
 }
 
@@ -66,6 +68,7 @@ void TApplicationCommuneGraphique::Preparer() {
 
 void TApplicationCommuneGraphique::Finaliser() {
     TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+    PoserDialogueAssertion(FDialogueAssertionPrecedent);
     TApplicationCommuneOrvandel::Finaliser();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// The graphical level of the application: installs the message boxes, shows
-// errors in a wait window, and refuses to start without write rights on the
+// The graphical level of the application: installs the message boxes and the
+// break dialog of failed assertions, shows errors in a wait window, and refuses to start without write rights on the
 // maker's machine-wide data folder (after offering to fix them).
 
 #include "core/application/ApplicationCommuneOrvandel.h"
+#include "core/options/GestionAssertions.h"
 
 namespace vsm {
 
@@ -25,6 +26,9 @@ public:
 
 protected:
     virtual bool PeutEcrireDans(const QString& ADossier);
+
+private:
+    TypeDialogueAssertion FDialogueAssertionPrecedent = nullptr;
 };
 
 } // namespace vsm

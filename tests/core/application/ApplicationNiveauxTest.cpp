@@ -8,6 +8,7 @@
 #include "core/meta/Resultat.h"
 #include "core/objects/DictionnaireExtensions.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/vcl/PointDArret.h"
 #include "platform/win/Arguments.h"
 
 #include <gtest/gtest.h>
@@ -321,18 +322,22 @@ TEST_F(ApplicationNiveaux, ExecutionCompleteDuNiveauNotes) {
     TAppCommune app;
     static IPtr<IJournauxEvenements> sPendant;
     static bool sPilePendant, sModeCommitPendant;
+    static TypeDialogueAssertion sDialoguePendant;
     sPendant = nullptr;
     // While the loop runs, everything the levels registered is in place.
     app.SurPremierMessage()->Ajouter(TNotifPremierMessage(+[](void*) {
         sPendant = JournauxEvenements();
         sPilePendant = bool(I_MessageSimple::PileGestionMessageSimple());
         sModeCommitPendant = bool(ModeCommit());
+        sDialoguePendant = PoserDialogueAssertion(nullptr);
+        PoserDialogueAssertion(sDialoguePendant);
     }));
     app.Executer();
     EXPECT_TRUE(FMessages.Messages.isEmpty()) << qPrintable(FMessages.Messages.join(u'\n'));
     ASSERT_TRUE(sPendant);
     EXPECT_TRUE(sPilePendant);
     EXPECT_TRUE(sModeCommitPendant);
+    EXPECT_EQ(sDialoguePendant, &vcl::DemanderPointDArret) << "failed assertions ask through the break dialog";
     auto* html = dynamic_cast<TCustomJournalEvenements*>(ObjetDe(sPendant->Journal(GJE_HTML).get()));
     ASSERT_NE(html, nullptr);
     const struct {
@@ -357,6 +362,8 @@ TEST_F(ApplicationNiveaux, ExecutionCompleteDuNiveauNotes) {
     EXPECT_FALSE(JournauxEvenements());
     EXPECT_FALSE(ModeCommit());
     EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IPileGestionMessageSimple::IID));
+    const TypeDialogueAssertion apres = PoserDialogueAssertion(nullptr);
+    EXPECT_NE(apres, &vcl::DemanderPointDArret) << "the previous dialog is back";
 }
 
 TEST_F(ApplicationNiveaux, SansDroitsDEcritureLeProgrammeNeDemarrePas) {
