@@ -4,6 +4,7 @@
 #include "core/meta/ListeMetaInfo.h"
 #include "store/net/FSFichierCommandes.h"
 #include "store/net/NetBase.h"
+#include "store/net/SqueletteNetFichier.h"
 #include "store/xi/ExceptionsNet.h"
 
 #include <QtCore/QtDebug>
@@ -462,6 +463,15 @@ int32_t TNetDatabaseFormatter::LireVersion(TypeVersion& AVersion, uint8_t& AGenr
         return -1;
     AVersion = LireVersionOctets(entete + 4);
     return 1;
+}
+
+std::unique_ptr<TSqueletteNetFichier> TNetDatabaseFormatter::CreerSquelette(IDecoupeurDonneesBrutes* ADecoupeur) {
+    return vsm::CreerSquelette(this, ADecoupeur);
+}
+
+void TNetDatabaseFormatter::CopierSections(const TSqueletteNetFichier& ASquelette, IFormatter* AFormatterDestination,
+                                           TypeGenresElementSquelette AGenres, const QStringList& ANomsExclus) {
+    vsm::CopierSections(this, ASquelette, AFormatterDestination, AGenres, ANomsExclus);
 }
 
 } // namespace vsm

@@ -14,6 +14,10 @@
 
 #include "store/net/NetFormatter.h"
 
+#include <QtCore/QStringList>
+
+#include <memory>
+
 namespace vsm {
 
 // The current name of a block stored as ANom in a file of version AVersion.
@@ -49,7 +53,21 @@ QString TraductionNomsNetDonneeTEV(const QString& ANom, const TypeVersion& AVers
 // Platform base: files before version 23.
 QString TraductionNomsNetDonneeAmb(const QString& ANom, const TypeVersion& AVersion);
 
-class TNetDatabaseFormatter : public TNetFormatter {
+class TSqueletteNetFichier;
+class TypeGenresElementSquelette;
+struct IDecoupeurDonneesBrutes;
+
+// The outline of a single-file base and the copy of chosen sections, without
+// loading anything (SqueletteNetFichier.h).
+struct INetFormatterMonoFichier : IInterface {
+    static constexpr TGUID IID = "{6F0C3E5B-8A41-4D27-9B6E-2C7A1D5F3E80}"_guid;
+    virtual std::unique_ptr<TSqueletteNetFichier> CreerSquelette(IDecoupeurDonneesBrutes* ADecoupeur) = 0;
+    virtual void CopierSections(const TSqueletteNetFichier& ASquelette, IFormatter* AFormatterDestination,
+                                TypeGenresElementSquelette AGenres, const QStringList& ANomsExclus) = 0;
+};
+
+class TNetDatabaseFormatter : public TNetFormatter, public INetFormatterMonoFichier {
+    VSM_INTERFACES(TNetFormatter, INetFormatterMonoFichier)
 public:
     static constexpr int32_t TailleEnteteFichier = 276;
     static constexpr int32_t TailleEnteteBase = 48;
@@ -84,6 +102,10 @@ public:
     // as its tag; a tag (IAliasCommande) is read back as its command class.
     int32_t EcrireMetaInfo(IMetaInfo* AMetaInfo) override;
     int32_t LireMetaInfo(IPtr<IMetaInfo>& AMetaInfo) override;
+
+    std::unique_ptr<TSqueletteNetFichier> CreerSquelette(IDecoupeurDonneesBrutes* ADecoupeur) override;
+    void CopierSections(const TSqueletteNetFichier& ASquelette, IFormatter* AFormatterDestination,
+                        TypeGenresElementSquelette AGenres, const QStringList& ANomsExclus) override;
 
     int32_t NombreNetDonneesLues() const { return FNombreLues; }
     int32_t NombreNetDonneesDeclarees() const { return FNombreDeclarees; }
