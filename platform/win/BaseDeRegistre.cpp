@@ -1,6 +1,7 @@
 #include "platform/win/BaseDeRegistre.h"
 
 #include "platform/win/DossiersSpeciaux.h"
+#include "platform/win/FichierAtomique.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -137,21 +138,6 @@ LONG Charger(int ARacine, TMagasin& AMagasin) {
     return ERROR_SUCCESS;
 }
 
-bool EcrireTout(int AFd, const QByteArray& ADonnees) {
-    const char* p = ADonnees.constData();
-    qsizetype reste = ADonnees.size();
-    while (reste > 0) {
-        const ssize_t n = ::write(AFd, p, size_t(reste));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        reste -= n;
-    }
-    return true;
-}
-
 // Writes the whole store to a temporary file beside it, flushes it and renames
 // it over the store, then flushes the folder.
 LONG Enregistrer(int ARacine, const TMagasin& AMagasin) {
@@ -165,30 +151,15 @@ LONG Enregistrer(int ARacine, const TMagasin& AMagasin) {
             texte += "V " + (v.Nom.isEmpty() ? QByteArray() : Encoder(v.Nom)) + ' ' + QByteArray::number(v.Type) + ' ' +
                      v.Donnees.toHex() + '\n';
     }
-    const QString fichier = FichierStore(ARacine);
-    QByteArray modele = QFile::encodeName(fichier) + ".XXXXXX";
-    const int fd = ::mkstemp(modele.data());
-    if (fd < 0)
-        return errno == EACCES || errno == EPERM || errno == EROFS ? ERROR_ACCESS_DENIED : ERROR_CANTWRITE;
     // The machine's settings are readable by every user, a user's only by that user.
-    bool ok = ::fchmod(fd, ARacine == 0 ? 0644 : 0600) == 0 && EcrireTout(fd, texte) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok)
-        ok = ::rename(modele.constData(), QFile::encodeName(fichier).constData()) == 0;
-    if (!ok) {
-        ::unlink(modele.constData());
+    switch (EcrireFichierAtomique(FichierStore(ARacine), texte, ARacine == 0 ? 0644 : 0600)) {
+    case TypeEcritureAtomique::Reussie:
+        return ERROR_SUCCESS;
+    case TypeEcritureAtomique::AccesRefuse:
+        return ERROR_ACCESS_DENIED;
+    default:
         return ERROR_CANTWRITE;
     }
-    const int dossier =
-        ::open(QFile::encodeName(DossierRegistre(ARacine == 0 ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER)).constData(),
-               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dossier >= 0) {
-        const bool flushe = ::fsync(dossier) == 0;
-        ::close(dossier);
-        if (!flushe)
-            return ERROR_CANTWRITE;
-    }
-    return ERROR_SUCCESS;
 }
 
 // True when the root's folder exists (created when missing) and can be written.
@@ -209,27 +180,10 @@ bool StoreInscriptible(int ARacine) {
 }
 
 // Serialises the writers of one root across processes.
-class TVerrouEcriture {
-public:
-    explicit TVerrouEcriture(int ARacine) {
-        const QString dossier = DossierRegistre(ARacine == 0 ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER);
-        // Read access is enough to hold the lock, so that every user of a shared root can.
-        FFd = ::open(QFile::encodeName(dossier + QStringLiteral("/Registre.verrou")).constData(),
-                     O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
-        if (FFd >= 0) {
-            while (::flock(FFd, LOCK_EX) != 0 && errno == EINTR) {
-            }
-        }
-    }
-    ~TVerrouEcriture() {
-        if (FFd >= 0)
-            ::close(FFd);
-    }
-    bool Pris() const { return FFd >= 0; }
-
-private:
-    int FFd = -1;
-};
+TVerrouFichier VerrouEcriture(int ARacine) {
+    return TVerrouFichier(DossierRegistre(ARacine == 0 ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER) +
+                          QStringLiteral("/Registre.verrou"));
+}
 
 TValeur* ChercherValeur(TCle& ACle, const QString& ANom) {
     for (TValeur& v : ACle.Valeurs)
@@ -244,7 +198,7 @@ template <class F>
 LONG Modifier(int ARacine, F AChangement) {
     if (!DossierInscriptible(ARacine))
         return ERROR_ACCESS_DENIED;
-    TVerrouEcriture verrou(ARacine);
+    const TVerrouFichier verrou = VerrouEcriture(ARacine);
     if (!verrou.Pris())
         return ERROR_ACCESS_DENIED;
     TMagasin magasin;

@@ -1,6 +1,7 @@
 #include "platform/win/ConfigServeurHttp.h"
 
 #include "platform/win/DossiersSpeciaux.h"
+#include "platform/win/FichierAtomique.h"
 #include "platform/win/Securite.h"
 
 #include <QtCore/QByteArray>
@@ -241,21 +242,6 @@ LONG Charger(TConfiguration& AConfiguration) {
     return ERROR_SUCCESS;
 }
 
-bool EcrireTout(int AFd, const QByteArray& ADonnees) {
-    const char* p = ADonnees.constData();
-    qsizetype reste = ADonnees.size();
-    while (reste > 0) {
-        const ssize_t n = ::write(AFd, p, size_t(reste));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        reste -= n;
-    }
-    return true;
-}
-
 LONG Enregistrer(const TConfiguration& AConfiguration) {
     QByteArray texte(kEntete);
     texte += '\n';
@@ -267,52 +253,16 @@ LONG Enregistrer(const TConfiguration& AConfiguration) {
                  QByteArray::number(l.FraicheurRevocation) + ' ' + QByteArray::number(l.DelaiRevocation) + ' ' +
                  EncoderOptionnel(l.IdentifiantCtl) + ' ' + EncoderOptionnel(l.MagasinCtl) + ' ' +
                  QByteArray::number(l.Options) + '\n';
-    const QByteArray fichier = QFile::encodeName(FichierConfigServeurHttp());
-    QByteArray modele = fichier + ".XXXXXX";
-    const int fd = ::mkstemp(modele.data());
-    if (fd < 0)
-        return errno == EACCES || errno == EPERM || errno == EROFS ? ERROR_ACCESS_DENIED : ERROR_WRITE_FAULT;
     // The machine's configuration is readable by every user.
-    bool ok = ::fchmod(fd, 0644) == 0 && EcrireTout(fd, texte) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok && !gEchecEnregistrement.load();
-    if (ok)
-        ok = ::rename(modele.constData(), fichier.constData()) == 0;
-    if (!ok) {
-        ::unlink(modele.constData());
+    switch (EcrireFichierAtomique(FichierConfigServeurHttp(), texte, 0644, gEchecEnregistrement.load())) {
+    case TypeEcritureAtomique::Reussie:
+        return ERROR_SUCCESS;
+    case TypeEcritureAtomique::AccesRefuse:
+        return ERROR_ACCESS_DENIED;
+    default:
         return ERROR_WRITE_FAULT;
     }
-    const int dossier = ::open(QFile::encodeName(Dossier()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dossier >= 0) {
-        const bool flushe = ::fsync(dossier) == 0;
-        ::close(dossier);
-        if (!flushe)
-            return ERROR_WRITE_FAULT;
-    }
-    return ERROR_SUCCESS;
 }
-
-// Serialises the processes that change the configuration.
-class TVerrouEcriture {
-public:
-    TVerrouEcriture() {
-        FFd = ::open(QFile::encodeName(Dossier() + QStringLiteral("/Configuration.verrou")).constData(),
-                     O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
-        if (FFd >= 0) {
-            while (::flock(FFd, LOCK_EX) != 0 && errno == EINTR) {
-            }
-        }
-    }
-    ~TVerrouEcriture() {
-        if (FFd >= 0)
-            ::close(FFd);
-    }
-    TVerrouEcriture(const TVerrouEcriture&) = delete;
-    TVerrouEcriture& operator=(const TVerrouEcriture&) = delete;
-    bool Pris() const { return FFd >= 0; }
-
-private:
-    int FFd = -1;
-};
 
 bool Inscriptible(const QString& AChemin) { return ::access(QFile::encodeName(AChemin).constData(), W_OK) == 0; }
 
@@ -323,7 +273,8 @@ LONG Modifier(F AChangement) {
     const QString dossier = Dossier();
     if (!QDir().mkpath(dossier) || !Inscriptible(dossier))
         return ERROR_ACCESS_DENIED;
-    TVerrouEcriture verrou;
+    // Serialises the processes that change the configuration.
+    const TVerrouFichier verrou(Dossier() + QStringLiteral("/Configuration.verrou"));
     if (!verrou.Pris())
         return ERROR_ACCESS_DENIED;
     TConfiguration configuration;
