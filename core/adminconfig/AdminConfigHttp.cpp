@@ -157,6 +157,27 @@ QString CorpsDroits(const QString& ASddl) {
     return corps;
 }
 
+// Every record of one kind, asking for token 0, 1, 2 ... until there are no more.
+template <class TRequete, class TEnregistrement, class TResultat>
+QList<TResultat> ListerConfiguration(HTTP_SERVICE_CONFIG_ID AGenre) {
+    QList<TResultat> liste;
+    TReponse reponse;
+    for (DWORD jeton = 0;; ++jeton) {
+        TRequete q{};
+        q.QueryDesc = HttpServiceConfigQueryNext;
+        q.dwToken = jeton;
+        ULONG retour = 0;
+        const ULONG r =
+            HttpQueryServiceConfiguration(nullptr, AGenre, &q, sizeof q, reponse.Donnees(), kTailleReponse, &retour, nullptr);
+        if (r == ULONG(ERROR_NO_MORE_ITEMS))
+            break;
+        if (r != ERROR_SUCCESS)
+            EchecInterrogation(r);
+        liste.append(TResultat(reponse.Enregistrement<TEnregistrement>()));
+    }
+    return liste;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- TypeReservationUrl
@@ -319,22 +340,8 @@ void TAdminConfigHttp::SupprimerReservation(const TypeReservationUrl& AReservati
 }
 
 QList<TypeReservationUrl> TAdminConfigHttp::ListerReservationsUrl() {
-    QList<TypeReservationUrl> liste;
-    TReponse reponse;
-    for (DWORD jeton = 0;; ++jeton) {
-        HTTP_SERVICE_CONFIG_URLACL_QUERY q{};
-        q.QueryDesc = HttpServiceConfigQueryNext;
-        q.dwToken = jeton;
-        ULONG retour = 0;
-        const ULONG r = HttpQueryServiceConfiguration(nullptr, HttpServiceConfigUrlAclInfo, &q, sizeof q,
-                                                      reponse.Donnees(), kTailleReponse, &retour, nullptr);
-        if (r == ULONG(ERROR_NO_MORE_ITEMS))
-            break;
-        if (r != ERROR_SUCCESS)
-            EchecInterrogation(r);
-        liste.append(TypeReservationUrl(reponse.Enregistrement<HTTP_SERVICE_CONFIG_URLACL_SET>()));
-    }
-    return liste;
+    return ListerConfiguration<HTTP_SERVICE_CONFIG_URLACL_QUERY, HTTP_SERVICE_CONFIG_URLACL_SET, TypeReservationUrl>(
+        HttpServiceConfigUrlAclInfo);
 }
 
 void TAdminConfigHttp::TrierListeReservationsUrl(QList<TypeReservationUrl>& AReservations) {
@@ -380,22 +387,8 @@ void TAdminConfigHttp::SupprimerLiaisonCertificat(const TypeLiaisonCertificat& A
 }
 
 QList<TypeLiaisonCertificat> TAdminConfigHttp::ListerLiaisonsCertificats() {
-    QList<TypeLiaisonCertificat> liste;
-    TReponse reponse;
-    for (DWORD jeton = 0;; ++jeton) {
-        HTTP_SERVICE_CONFIG_SSL_QUERY q{};
-        q.QueryDesc = HttpServiceConfigQueryNext;
-        q.dwToken = jeton;
-        ULONG retour = 0;
-        const ULONG r = HttpQueryServiceConfiguration(nullptr, HttpServiceConfigSSLCertInfo, &q, sizeof q,
-                                                      reponse.Donnees(), kTailleReponse, &retour, nullptr);
-        if (r == ULONG(ERROR_NO_MORE_ITEMS))
-            break;
-        if (r != ERROR_SUCCESS)
-            EchecInterrogation(r);
-        liste.append(TypeLiaisonCertificat(reponse.Enregistrement<HTTP_SERVICE_CONFIG_SSL_SET>()));
-    }
-    return liste;
+    return ListerConfiguration<HTTP_SERVICE_CONFIG_SSL_QUERY, HTTP_SERVICE_CONFIG_SSL_SET, TypeLiaisonCertificat>(
+        HttpServiceConfigSSLCertInfo);
 }
 
 bool TAdminConfigHttp::ChercherLiaisonParMasqueReseauEtTypeAdresse(TypeLiaisonCertificat& ALiaison) {

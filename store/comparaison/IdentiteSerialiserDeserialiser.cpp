@@ -50,20 +50,6 @@ private:
     IPtr<IFormatter> FFormatter;
 };
 
-// A record of the in-memory table, freed with its fields.
-class TContenuTemporaire {
-public:
-    explicit TContenuTemporaire(TXi_* AXi) : FXi(AXi), FContenu(AXi->AllouerContenu(true)) {}
-    ~TContenuTemporaire() { FXi->LibererContenu(FContenu, true); }
-    TContenuTemporaire(const TContenuTemporaire&) = delete;
-    TContenuTemporaire& operator=(const TContenuTemporaire&) = delete;
-    void* Contenu() const { return FContenu; }
-
-private:
-    TXi_* FXi;
-    void* FContenu;
-};
-
 void LeverSiErreur(const IPtr<IErreur>& AErreur) {
     if (AErreur)
         AErreur->Lever();

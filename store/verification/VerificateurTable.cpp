@@ -46,20 +46,6 @@ QString ModifierArticle(TXiClientServeur_* ATable, uint32_t ANumero, const void*
     }
 }
 
-// A temporary record of the table, released (with its managed fields) on every path.
-class TContenuTemporaire {
-public:
-    explicit TContenuTemporaire(TXiClientServeur_* ATable) : FTable(ATable), FContenu(ATable->AllouerContenu(false)) {}
-    ~TContenuTemporaire() { FTable->LibererContenu(FContenu, true); }
-    TContenuTemporaire(const TContenuTemporaire&) = delete;
-    TContenuTemporaire& operator=(const TContenuTemporaire&) = delete;
-    void* Contenu() const { return FContenu; }
-
-private:
-    TXiClientServeur_* FTable;
-    void* FContenu;
-};
-
 bool EstCardinal(const TInfoChamp* AChamp) {
     return AChamp->FTypeInfo && AChamp->FTypeInfo->Kind == tkInteger && AChamp->FTypeInfo->OrdType == TOrdType::otULong;
 }
@@ -115,7 +101,7 @@ void TCorrecteurModification::CorrigerArticle(uint32_t ANumero, IPtr<IErreur>& A
         AErreur = ErreurArticle(QStringLiteral("Modification article impossible - Numero invalide"), ANumero);
         return;
     }
-    TContenuTemporaire contenu(FXiObj);
+    TContenuTemporaire contenu(FXiObj, false);
     FXiObj->CopierContenu(contenu.Contenu(), FXiObj->ContenuArticle(article));
     std::memcpy(static_cast<unsigned char*>(contenu.Contenu()) + FChamp->FOffset, &FValeurCorrection,
                 sizeof(FValeurCorrection));

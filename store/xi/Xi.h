@@ -410,6 +410,22 @@ private:
     int32_t FEtatDerniereOperation = 0;
 };
 
+// A temporary record of a table (zero-filled when AVider), given back with its
+// managed fields on every path.
+class TContenuTemporaire {
+public:
+    explicit TContenuTemporaire(TXi_* ATable, bool AVider = true)
+        : FXi(ATable), FContenu(ATable->AllouerContenu(AVider)) {}
+    ~TContenuTemporaire() { FXi->LibererContenu(FContenu, true); }
+    TContenuTemporaire(const TContenuTemporaire&) = delete;
+    TContenuTemporaire& operator=(const TContenuTemporaire&) = delete;
+    void* Contenu() const { return FContenu; }
+
+private:
+    TXi_* FXi;
+    void* FContenu;
+};
+
 // One table engaged in a base transaction.
 struct TypeTransactionXi {
     TXi_* FXi = nullptr;

@@ -55,20 +55,6 @@ bool EstCardinal(const TInfoChamp* AChamp) {
            AChamp->FTypeInfo->OrdType == TOrdType::otULong && AChamp->FSize == 4;
 }
 
-// A zero-filled record of a table, given back on every path.
-class TContenuTemporaire {
-public:
-    explicit TContenuTemporaire(TXi_* ATable) : FXi(ATable), FContenu(ATable->AllouerContenu(true)) {}
-    ~TContenuTemporaire() { FXi->LibererContenu(FContenu, true); }
-    TContenuTemporaire(const TContenuTemporaire&) = delete;
-    TContenuTemporaire& operator=(const TContenuTemporaire&) = delete;
-    void* Contenu() const { return FContenu; }
-
-private:
-    TXi_* FXi;
-    void* FContenu;
-};
-
 } // namespace
 
 // ---------------------------------------------------------------------------
