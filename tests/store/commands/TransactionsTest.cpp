@@ -8,6 +8,7 @@
 #include "core/invocation/ProxyServiceInvocable.h"
 #include "core/options/OptionsLibrairies.h"
 #include "store/xi/ExceptionsNet.h"
+#include "tests/store/MessagesResultat.h"
 
 #include <QtCore/QTemporaryDir>
 
@@ -39,17 +40,6 @@ TNetTransaction* Net(const IPtr<ITransactionBase>& ATransaction) {
 
 bool Meme(const IPtr<ITransactionBase>& A, const IPtr<ITransactionBase>& B) {
     return ObjetDe(A.get()) == ObjetDe(B.get());
-}
-
-// Every message of the result an exception carries, the top one first.
-QStringList Messages(const EResultat& AException) {
-    QStringList m;
-    if (!AException.Resultat())
-        return m;
-    m << AException.Resultat()->Message();
-    for (const IPtr<IResultat>& r : AException.Resultat()->TousLesResultats())
-        m << r->Message();
-    return m;
 }
 
 QStringList* gBoites = nullptr;

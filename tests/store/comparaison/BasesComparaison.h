@@ -9,6 +9,7 @@
 #include "core/meta/TypeInfo.h"
 #include "store/xi/BaseXi.h"
 #include "store/xi/XiClientServeur.h"
+#include "tests/store/MessagesResultat.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -16,6 +17,8 @@
 #include <cstddef>
 
 namespace vsm::essai_comparaison {
+
+using essai::Messages;
 
 struct TSecteur {
     uint32_t ident = 0;
@@ -157,16 +160,5 @@ public:
 private:
     bool FAvecRemarques;
 };
-
-// The messages of a result tree, depth first, the root first.
-inline QStringList Messages(IResultat* AResultat) {
-    QStringList m;
-    if (!AResultat)
-        return m;
-    m << AResultat->Message();
-    for (const IPtr<IResultat>& r : AResultat->TousLesResultats())
-        m << r->Message();
-    return m;
-}
 
 } // namespace vsm::essai_comparaison

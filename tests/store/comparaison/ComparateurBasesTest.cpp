@@ -7,6 +7,7 @@
 #include "core/meta/FormatageResultat.h"
 #include "core/objects/ObjetInterfacable.h"
 #include "store/xi/ExceptionsXi.h"
+#include "tests/store/ProgressionEssai.h"
 #include "tests/store/comparaison/BasesComparaison.h"
 
 #include <QtCore/QDir>
@@ -19,6 +20,7 @@
 
 using namespace vsm;
 using namespace vsm::essai_comparaison;
+using vsm::essai::TProgressionEssai;
 
 namespace {
 
@@ -68,25 +70,6 @@ protected:
         TComparateurBases::DeclarerChampsNonCompares();
         FDictionnaireChampsNonCompares.SetListeChamps(typeid(TXiPersonne), {QStringLiteral("Age")});
     }
-};
-
-class TProgressionEssai : public TObjetInterfacable, public IProgression {
-    VSM_INTERFACES(TObjetInterfacable, IProgression)
-public:
-    TProgressionEssai() : TObjetInterfacable(false) {}
-    void SetTexte(const QString&) override {}
-    int32_t GetPosition() override { return Position; }
-    void SetPosition(int32_t APosition) override { Position = APosition; }
-    int32_t GetMaximum() override { return Maximum; }
-    void SetMaximum(int32_t AMaximum) override { Maximum = AMaximum; }
-    void Pas() override { ++Position; }
-    TypeStyleProgression GetStyle() override { return SPR_Normal; }
-    void SetStyle(TypeStyleProgression) override {}
-    void Afficher() override { Affichee = true; }
-    void Masquer() override { Affichee = false; }
-    int32_t Position = -1;
-    int32_t Maximum = -1;
-    bool Affichee = false;
 };
 
 QString LireFichier(const QString& AChemin) {
@@ -358,6 +341,8 @@ TEST(ComparaisonBases, ChaqueTableDifferenteEcritSonJournal) {
     B.Personne(QStringLiteral("Alice"), 31);
 
     TProgressionEssai progression;
+    progression.Position = -1;
+    progression.Maximum = -1;
     TComparaison c;
     IPtr<IErreur> e = c.Lancer(A, B, logs, &progression);
     ASSERT_TRUE(e);

@@ -11,8 +11,11 @@
 #include "store/xi/BaseXi.h"
 #include "tests/store/BaseMatieresNotes.h"
 #include "tests/store/FichiersEssai.h"
+#include "tests/store/MessagesResultat.h"
 
 namespace vsm::test_netbase {
+
+using essai::Messages;
 
 using essai::Lire;
 using essai::Poser;
@@ -153,16 +156,5 @@ struct TCoupleEssai {
     std::unique_ptr<TBaseEssai> Base;
     TNetBaseEssai* Stockee = nullptr;
 };
-
-// Every message of a result tree.
-inline QStringList MessagesDe(IResultat* AResultat) {
-    QStringList m;
-    if (!AResultat)
-        return m;
-    m << AResultat->Message();
-    for (const IPtr<IResultat>& r : AResultat->TousLesResultats())
-        m << r->Message();
-    return m;
-}
 
 } // namespace vsm::test_netbase

@@ -12,6 +12,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include "tests/store/FichiersEssai.h"
+#include "tests/store/ProgressionEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ namespace {
 
 using essai::Lire;
 using essai::Poser;
+using essai::TProgressionEssai;
 
 // What the stand-in libraries did, for the test to look at.
 struct TJournal {
@@ -97,27 +99,6 @@ protected:
     }
 };
 
-class TProgressionEssai : public TObjetInterfacable, public IProgression {
-    VSM_INTERFACES(TObjetInterfacable, IProgression)
-public:
-    TProgressionEssai() : TObjetInterfacable(false) {}
-    void SetTexte(const QString& ATexte) override { Texte = ATexte; }
-    int32_t GetPosition() override { return 0; }
-    void SetPosition(int32_t) override {}
-    int32_t GetMaximum() override { return 0; }
-    void SetMaximum(int32_t) override {}
-    void Pas() override {}
-    TypeStyleProgression GetStyle() override { return SPR_Segmente; }
-    void SetStyle(TypeStyleProgression AStyle) override { Styles.push_back(AStyle); }
-    void Afficher() override { ++Affichages; }
-    void Masquer() override { ++Masquages; }
-
-    QString Texte;
-    std::vector<TypeStyleProgression> Styles;
-    int Affichages = 0;
-    int Masquages = 0;
-};
-
 class CompactageNetBase : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -168,6 +149,7 @@ TEST_F(CompactageNetBase, LibrariesAreTriedInNameOrderAndTheRefusingOnesUnloaded
     Poser(FProgramme.filePath(QStringLiteral("Autre.so")), QByteArray()); // not a converter's name
 
     TProgressionEssai progression;
+    progression.Style = SPR_Segmente;
     EXPECT_TRUE(Compactage->Compacter(Base, 3, &progression, TypeVersion({6, 1, 5}, QString())));
 
     EXPECT_EQ(Journal.Charges, (QStringList{QStringLiteral("ConvBaseA.so"), QStringLiteral("ConvBaseB.so")}));

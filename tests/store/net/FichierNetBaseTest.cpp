@@ -21,6 +21,7 @@
 #include "tests/store/BaseMatieresNotes.h"
 
 #include "tests/store/FichiersEssai.h"
+#include "tests/store/ProgressionEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@ namespace {
 
 using essai::Lire;
 using essai::Poser;
+using essai::TProgressionEssai;
 
 using essai::TMatiere;
 
@@ -91,26 +93,6 @@ public:
     QString Nom;
     bool AvecDossier = true;
     QByteArray Contenu;
-};
-
-// Records the calls a long operation makes.
-class TProgressionEssai : public TObjetInterfacable, public IProgression {
-    VSM_INTERFACES(TObjetInterfacable, IProgression)
-public:
-    TProgressionEssai() : TObjetInterfacable(false) {}
-    void SetTexte(const QString&) override {}
-    int32_t GetPosition() override { return Position; }
-    void SetPosition(int32_t APosition) override { Position = APosition; }
-    int32_t GetMaximum() override { return Maximum; }
-    void SetMaximum(int32_t AMaximum) override { Maximum = AMaximum; }
-    void Pas() override { ++Position; }
-    TypeStyleProgression GetStyle() override { return SPR_Normal; }
-    void SetStyle(TypeStyleProgression) override {}
-    void Afficher() override {}
-    void Masquer() override {}
-
-    int32_t Position = 0;
-    int32_t Maximum = 0;
 };
 
 class FichierNetBase : public essai::TestAvecDossier {};

@@ -41,7 +41,7 @@ protected:
 };
 
 // Every message that an exception carries.
-QStringList MessagesException(const EResultat& AException) { return MessagesDe(AException.Resultat().get()); }
+QStringList MessagesException(const EResultat& AException) { return Messages(AException.Resultat().get()); }
 
 TEST_F(NetBaseChargement, CreatedReopenedAndSavedAgainGivesTheSameBytes) {
     QByteArray premier;
@@ -280,7 +280,7 @@ TEST_F(NetBaseChargement, PatcherErrorsAreGatheredUnderTheirTitle) {
     IPtr<IErreur> e;
     c.Stockee->OuvrirBase(Base, {}, e, nullptr, {}, nullptr);
     ASSERT_TRUE(e) << "reported, not raised: the base is read";
-    const QStringList m = MessagesDe(e.get());
+    const QStringList m = Messages(e.get());
     EXPECT_EQ(m.value(0), QStringLiteral("Erreur lecture base"));
     EXPECT_TRUE(m.contains(QStringLiteral("PATCHS CORRECTIFS"))) << m.join(u'|').toStdString();
     EXPECT_TRUE(m.contains(QStringLiteral("correctif refusé")));

@@ -346,8 +346,8 @@ TEST_F(NetBaseFichiers, ASecondProcessIsRefusedTheBaseAndMayStillReadIt) {
         c.Ouvrir(chemin, {GOF_LectureEcriture});
         FAIL();
     } catch (const EExceptionAbandonLecture& e) {
-        EXPECT_TRUE(MessagesDe(e.Resultat().get()).contains("Fichier " + chemin + " non verrouillé"))
-            << MessagesDe(e.Resultat().get()).join(u'|').toStdString();
+        EXPECT_TRUE(Messages(e.Resultat().get()).contains("Fichier " + chemin + " non verrouillé"))
+            << Messages(e.Resultat().get()).join(u'|').toStdString();
     }
     EXPECT_EQ(espion->Appels, QStringList{"echec 1 puis 4"});
     espion->Appels.clear();

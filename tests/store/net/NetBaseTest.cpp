@@ -13,6 +13,7 @@
 
 #include "tests/store/BaseMatieresNotes.h"
 #include "tests/store/FichiersEssai.h"
+#include "tests/store/MessagesResultat.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ namespace {
 
 using essai::Lire;
 using essai::Poser;
+using essai::Messages;
 using essai::TMatiere;
 using essai::TNote;
 using essai::U32;
@@ -72,17 +74,6 @@ struct TBaseStockee {
     TBaseEssai Base;
     TNetBase* Stockee;
 };
-
-// Every message of the result an exception carries.
-QStringList Messages(const EResultat& AException) {
-    QStringList m;
-    if (!AException.Resultat())
-        return m;
-    m << AException.Resultat()->Message();
-    for (const IPtr<IResultat>& r : AException.Resultat()->TousLesResultats())
-        m << r->Message();
-    return m;
-}
 
 class NetBase : public essai::TestAvecDossier {};
 

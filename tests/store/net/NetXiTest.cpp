@@ -17,6 +17,7 @@
 
 #include "tests/store/BaseMatieresNotes.h"
 #include "tests/store/FichiersEssai.h"
+#include "tests/store/MessagesResultat.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ using namespace vsm;
 
 namespace {
 
+using essai::Messages;
 using essai::TMatiere;
 using essai::U32;
 
@@ -188,17 +190,6 @@ struct TFormatterMemoire {
     IPtr<IInterface> Garde;
     IPtr<IFormatter> Formatter;
 };
-
-// Every message of a result and of the results under it.
-QStringList Messages(IResultat* AResultat) {
-    QStringList m;
-    if (!AResultat)
-        return m;
-    m << AResultat->Message();
-    for (const IPtr<IResultat>& r : AResultat->TousLesResultats())
-        m << r->Message();
-    return m;
-}
 
 // The payload of ATable; the errors of the write, if any, in AErreurs.
 QByteArray Ecrire(TNetXi* ATable, QStringList* AErreurs = nullptr) {

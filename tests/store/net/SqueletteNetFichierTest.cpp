@@ -101,7 +101,7 @@ public:
     QByteArray RefuserSi = QByteArray("\xFF\xFE\xFD\xFC\xFB", 5);
 };
 
-QString MessageDe(const EResultat& AException) { return MessagesDe(AException.Resultat().get()).join(u'|'); }
+QString MessageDe(const EResultat& AException) { return Messages(AException.Resultat().get()).join(u'|'); }
 
 class SqueletteNetFichier : public ::testing::Test {
 protected:
