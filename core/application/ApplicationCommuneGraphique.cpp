@@ -3,8 +3,8 @@
 #include "core/objects/DictionnaireExtensions.h"
 #include "core/objects/PileGestionMessageSimple.h"
 #include "core/system/Fichiers.h"
+#include "core/translation/PointDArret.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/vcl/PointDArret.h"
 #include "platform/win/DossiersSpeciaux.h"
 
 #include <cstdio>
@@ -34,7 +34,7 @@ void TApplicationCommuneGraphique::Initialiser() {
         bas = GestionMessageParDefaut();
     IPtr<IPileGestionMessageSimple> pile(Creer<TPileGestionMessageSimple>(bas.get()));
     TSingletonDictionnaireExtensions::AjouterExtension(IPileGestionMessageSimple::IID, pile.get());
-    FDialogueAssertionPrecedent = PoserDialogueAssertion(&vcl::DemanderPointDArret);
+    FDialogueAssertionPrecedent = PoserDialogueAssertion(&DemanderPointDArret);
     TApplicationCommuneOrvandel::Initialiser();
 }
 

@@ -7,8 +7,8 @@
 #include "core/journal/JournauxEvenements.h"
 #include "core/meta/Resultat.h"
 #include "core/objects/DictionnaireExtensions.h"
+#include "core/translation/PointDArret.h"
 #include "platform/rtl/Exceptions.h"
-#include "platform/vcl/PointDArret.h"
 #include "platform/win/Arguments.h"
 
 #include <gtest/gtest.h>
@@ -337,7 +337,7 @@ TEST_F(ApplicationNiveaux, ExecutionCompleteDuNiveauNotes) {
     ASSERT_TRUE(sPendant);
     EXPECT_TRUE(sPilePendant);
     EXPECT_TRUE(sModeCommitPendant);
-    EXPECT_EQ(sDialoguePendant, &vcl::DemanderPointDArret) << "failed assertions ask through the break dialog";
+    EXPECT_EQ(sDialoguePendant, &DemanderPointDArret) << "failed assertions ask through the break dialog";
     auto* html = dynamic_cast<TCustomJournalEvenements*>(ObjetDe(sPendant->Journal(GJE_HTML).get()));
     ASSERT_NE(html, nullptr);
     const struct {
@@ -363,7 +363,7 @@ TEST_F(ApplicationNiveaux, ExecutionCompleteDuNiveauNotes) {
     EXPECT_FALSE(ModeCommit());
     EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IPileGestionMessageSimple::IID));
     const TypeDialogueAssertion apres = PoserDialogueAssertion(nullptr);
-    EXPECT_NE(apres, &vcl::DemanderPointDArret) << "the previous dialog is back";
+    EXPECT_NE(apres, &DemanderPointDArret) << "the previous dialog is back";
 }
 
 TEST_F(ApplicationNiveaux, SansDroitsDEcritureLeProgrammeNeDemarrePas) {

@@ -2,13 +2,13 @@
 // two passes of a table that refers to itself, the messages of every kind of
 // difference, the descriptions of articles and the per-table log files.
 
-#include "store/comparaison/ComparateurBases.h"
+#include "store/verification/ComparateurBases.h"
 
 #include "core/meta/FormatageResultat.h"
 #include "core/objects/ObjetInterfacable.h"
 #include "store/xi/ExceptionsXi.h"
 #include "tests/store/ProgressionEssai.h"
-#include "tests/store/comparaison/BasesComparaison.h"
+#include "tests/store/verification/BasesComparaison.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

@@ -1,8 +1,8 @@
 // The translation of article numbers between two numberings, with and without
 // bijection, and the per-class field name lists of a comparison.
 
-#include "store/comparaison/TranslateurReference.h"
-#include "store/comparaison/ComparateurTableXi.h"
+#include "store/verification/TranslateurReference.h"
+#include "store/verification/ComparateurTableXi.h"
 
 #include <gtest/gtest.h>
 

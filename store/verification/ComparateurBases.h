@@ -10,8 +10,8 @@
 // steps (a constructor cannot reach the overrides of the class being built).
 // CreerComparateurBases<T>(...) does both.
 
-#include "store/comparaison/ComparateurTableXi.h"
 #include "store/net/I_Progression.h"
+#include "store/verification/ComparateurTableXi.h"
 #include "store/xi/BaseXi.h"
 
 #include <memory>

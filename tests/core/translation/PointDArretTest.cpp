@@ -1,4 +1,4 @@
-#include "platform/vcl/PointDArret.h"
+#include "core/translation/PointDArret.h"
 
 #include "platform/rtl/Debogueur.h"
 
@@ -21,7 +21,6 @@
 #include <unistd.h>
 
 using namespace vsm;
-using namespace vsm::vcl;
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "core/containers/EnsembleString.h"
 #include "core/containers/ListeCardinal.h"
 #include "core/meta/Resultat.h"
-#include "store/comparaison/TranslateurReference.h"
+#include "store/verification/TranslateurReference.h"
 #include "store/xi/IndexXi.h"
 #include "store/xi/XiClientServeur.h"
 

@@ -1,4 +1,4 @@
-#include "store/comparaison/IdentiteSerialiserDeserialiser.h"
+#include "store/verification/IdentiteSerialiserDeserialiser.h"
 
 #include "core/application/CmdLine.h"
 #include "core/invocation/SerialisateurParametre.h"

@@ -1,4 +1,4 @@
-#include "store/comparaison/TranslateurReference.h"
+#include "store/verification/TranslateurReference.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "core/adminconfig/AdminConfigHttp.h"
+#include "core/http/AdminConfigHttp.h"
 
 #include "core/crypto/Certificats.h"
 #include "platform/rtl/ComparaisonLocale.h"

@@ -1,4 +1,4 @@
-#include "store/comparaison/ComparateurBases.h"
+#include "store/verification/ComparateurBases.h"
 
 #include "core/meta/FormatageResultat.h"
 #include "core/meta/Formatter.h"

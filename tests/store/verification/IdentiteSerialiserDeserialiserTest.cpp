@@ -2,7 +2,7 @@
 // the article back, records that do not read back as written, conversion
 // failures, the memory of empty tables and the report file.
 
-#include "store/comparaison/IdentiteSerialiserDeserialiser.h"
+#include "store/verification/IdentiteSerialiserDeserialiser.h"
 
 #include "core/objects/DictionnaireExtensions.h"
 #include "core/objects/PileGestionMessageSimple.h"

@@ -1,4 +1,4 @@
-#include "store/comparaison/ComparateurTableXi.h"
+#include "store/verification/ComparateurTableXi.h"
 
 #include "core/meta/SousErreur.h"
 #include "platform/rtl/Format.h"

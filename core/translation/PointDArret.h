@@ -10,7 +10,7 @@
 
 #include <array>
 
-namespace vsm::vcl {
+namespace vsm {
 
 // Message-box flags, in the platform's encoding: the buttons (low four bits),
 // the icon, the default button and the modality.
@@ -99,4 +99,4 @@ TypeBoiteMessage PoserBoiteMessage(TypeBoiteMessage ABoite);
 // handler's dialog, so that the application installs it as that dialog.
 int DemanderPointDArret(const QString& ACaption, const QString& ATexte, const QString& ADetail);
 
-} // namespace vsm::vcl
+} // namespace vsm

@@ -1,4 +1,4 @@
-#include "platform/vcl/PointDArret.h"
+#include "core/translation/PointDArret.h"
 
 #include "platform/rtl/Debogueur.h"
 
@@ -17,7 +17,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-namespace vsm::vcl {
+namespace vsm {
 
 namespace {
 
@@ -255,4 +255,4 @@ int DemanderPointDArret(const QString& ACaption, const QString& ATexte, const QS
     }
 }
 
-} // namespace vsm::vcl
+} // namespace vsm
