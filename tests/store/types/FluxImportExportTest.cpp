@@ -2,8 +2,9 @@
 // the case of "A" to "Z" only, first stream of a name wins, insertion order,
 // and who frees the streams.
 
+#include "store/types/I_FluxImportExport.h"
+
 #include "core/meta/Flux.h"
-#include "core/meta/I_FluxImportExport.h"
 #include "platform/rtl/Exceptions.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/meta/I_FluxImportExport.h"
+#include "store/types/I_FluxImportExport.h"
 
 #include "core/containers/DynArray.h"
 #include "core/meta/Flux.h"
