@@ -13,13 +13,6 @@ constexpr int32_t HLSMAX = 240;
 constexpr int32_t RGBMAX = 255;
 constexpr int32_t TEINTE_INDEFINIE = HLSMAX * 2 / 3;
 
-uint32_t ResolutionParDefaut(TColor) { return 0xF0F0F0; }
-
-TResolutionCouleurSysteme& Resolution() {
-    static TResolutionCouleurSysteme resolution = &ResolutionParDefaut;
-    return resolution;
-}
-
 int32_t Rouge(uint32_t c) { return int32_t(c & 0xFF); }
 int32_t Vert(uint32_t c) { return int32_t(c >> 8 & 0xFF); }
 int32_t Bleu(uint32_t c) { return int32_t(c >> 16 & 0xFF); }
@@ -60,12 +53,6 @@ QString NomZoneDeVacances(TypeZoneDeVacances AZone) {
     const auto i = size_t(AZone);
     return i < std::size(noms) ? QString::fromUtf16(noms[i]) : QString();
 }
-
-void PoserResolutionCouleurSysteme(TResolutionCouleurSysteme AResolution) {
-    Resolution() = AResolution ? AResolution : &ResolutionParDefaut;
-}
-
-uint32_t ColorToRGB(TColor ACouleur) { return ACouleur < 0 ? Resolution()(ACouleur) : uint32_t(ACouleur); }
 
 TColor CouleurHTMLEnCouleur(const QString& ACouleur) {
     const QString t = QString(ACouleur).remove(u'#');

@@ -3,6 +3,8 @@
 // school-holiday zones, the kinds of result chart and the colour arithmetic
 // of the charts (hue, lightness and saturation on a 0..240 scale).
 
+#include "platform/rtl/Couleurs.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -57,12 +59,7 @@ enum class TypeImpGrapheResultat : uint8_t {
     impHistogrammeEvolution
 };
 
-// Colours are 0x00BBGGRR; a negative value is a system colour.
-using TColor = int32_t;
-// Resolves system colours to RGB; the default answers 0xF0F0F0 for any of them.
-using TResolutionCouleurSysteme = uint32_t (*)(TColor ACouleur);
-void PoserResolutionCouleurSysteme(TResolutionCouleurSysteme AResolution);
-uint32_t ColorToRGB(TColor ACouleur);
+// Colours (TColor, ColorToRGB): platform/rtl/Couleurs.h.
 
 // "#FF0000" -> 0x0000FF; a malformed text raises the integer-conversion error.
 TColor CouleurHTMLEnCouleur(const QString& ACouleur);
