@@ -1,5 +1,6 @@
 #include "core/crypto/DialoguesCertificats.h"
 #include "platform/vcl/DialoguesSimples.h"
+#include "tests/platform/vcl/ApplicationGraphiqueEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -41,15 +42,7 @@ IPtr<ICertificat> Certificat(const char* ANom, const char* AUsage) {
 
 class DialoguesCertificats : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char nom[] = "test";
-            static char* argv[] = {nom, nullptr};
-            static QApplication* application = new QApplication(argc, argv);
-            (void)application;
-        }
-    }
+    static void SetUpTestSuite() { essai::AssurerApplicationGraphique(); }
     void SetUp() override {
         ASSERT_TRUE(FConfig.isValid());
         FAncienConfig = qgetenv("XDG_CONFIG_HOME");

@@ -1,5 +1,7 @@
 #include "core/translation/OutilsCanvas.h"
 
+#include "tests/platform/vcl/ApplicationGraphiqueEssai.h"
+
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 
@@ -60,15 +62,7 @@ QRect RectQt(const TRect& ARect) { return QRect(ARect.Left, ARect.Top, ARect.Wid
 
 class OutilsCanvas : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char nom[] = "test";
-            static char* argv[] = {nom, nullptr};
-            static QApplication* application = new QApplication(argc, argv);
-            (void)application;
-        }
-    }
+    static void SetUpTestSuite() { essai::AssurerApplicationGraphique(); }
     void SetUp() override {
         FCanvas.reset();
         FOperations.clear();

@@ -1,6 +1,7 @@
 #include "core/translation/PointDArret.h"
 
 #include "platform/rtl/Debogueur.h"
+#include "tests/platform/vcl/ApplicationGraphiqueEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -116,15 +117,7 @@ QList<TypeIdentifiantThread> Trie(QList<TypeIdentifiantThread> AListe) {
 
 class PointDArret : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char nom[] = "test";
-            static char* argv[] = {nom, nullptr};
-            static QApplication* application = new QApplication(argc, argv);
-            (void)application;
-        }
-    }
+    static void SetUpTestSuite() { essai::AssurerApplicationGraphique(); }
     void SetUp() override {
         Scenario() = {};
         gDebogueurAttache = false;

@@ -1,5 +1,7 @@
 #include "platform/vcl/Graphiques.h"
 
+#include "tests/platform/vcl/ApplicationGraphiqueEssai.h"
+
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
@@ -51,15 +53,7 @@ int Compter(const QImage& AImage, QRgb ACouleur) {
 
 class Canvas : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char nom[] = "test";
-            static char* argv[] = {nom, nullptr};
-            static QApplication* application = new QApplication(argc, argv);
-            (void)application;
-        }
-    }
+    static void SetUpTestSuite() { essai::AssurerApplicationGraphique(); }
     void SetUp() override {
         FCanvas.reset();
         FOperations.clear();
