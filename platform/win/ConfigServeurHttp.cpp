@@ -529,51 +529,53 @@ ULONG DeleteConfigServeurHttpStore(HTTP_SERVICE_CONFIG_ID AIdentifiant, void* AC
     return ERROR_INVALID_PARAMETER;
 }
 
+namespace {
+
+// Answers an exact query (the record whose key ALireCle reads from the query)
+// or the "next" query of token i (the i-th record of AListe).
+template <class TRequete, class TCle, class FLireCle, class FTrouver, class FListe, class FRepondre>
+ULONG Interroger(const void* AEntree, FLireCle ALireCle, FTrouver ATrouver, FListe AListe, FRepondre ARepondre) {
+    TRequete q;
+    std::memcpy(&q, AEntree, sizeof q);
+    if (q.QueryDesc != HttpServiceConfigQueryExact && q.QueryDesc != HttpServiceConfigQueryNext)
+        return ERROR_INVALID_PARAMETER;
+    TCle cle;
+    if (q.QueryDesc == HttpServiceConfigQueryExact && !ALireCle(q, cle))
+        return ERROR_INVALID_PARAMETER;
+    TConfiguration configuration;
+    if (const LONG r = Charger(configuration); r != ERROR_SUCCESS)
+        return ULONG(r);
+    qsizetype i = qsizetype(q.dwToken);
+    if (q.QueryDesc == HttpServiceConfigQueryExact) {
+        i = ATrouver(configuration, cle);
+        if (i < 0)
+            return ERROR_FILE_NOT_FOUND;
+    } else if (i >= AListe(configuration).size()) {
+        return ERROR_NO_MORE_ITEMS;
+    }
+    return ARepondre(AListe(configuration).at(i));
+}
+
+} // namespace
+
 ULONG QueryConfigServeurHttpStore(HTTP_SERVICE_CONFIG_ID AIdentifiant, void* AEntree, ULONG ALongueurEntree,
                                   void* ASortie, ULONG ALongueurSortie, ULONG* ARetour) {
-    if (AIdentifiant == HttpServiceConfigUrlAclInfo && ALongueurEntree == sizeof(HTTP_SERVICE_CONFIG_URLACL_QUERY)) {
-        HTTP_SERVICE_CONFIG_URLACL_QUERY q;
-        std::memcpy(&q, AEntree, sizeof q);
-        QString prefixe;
-        if (q.QueryDesc == HttpServiceConfigQueryExact &&
-            (!q.KeyDesc.pUrlPrefix || !NormaliserPrefixe(Texte(q.KeyDesc.pUrlPrefix), prefixe)))
-            return ERROR_INVALID_PARAMETER;
-        if (q.QueryDesc != HttpServiceConfigQueryExact && q.QueryDesc != HttpServiceConfigQueryNext)
-            return ERROR_INVALID_PARAMETER;
-        TConfiguration configuration;
-        if (const LONG r = Charger(configuration); r != ERROR_SUCCESS)
-            return ULONG(r);
-        qsizetype i = qsizetype(q.dwToken);
-        if (q.QueryDesc == HttpServiceConfigQueryExact) {
-            i = TrouverReservation(configuration, prefixe);
-            if (i < 0)
-                return ERROR_FILE_NOT_FOUND;
-        } else if (i >= configuration.Reservations.size()) {
-            return ERROR_NO_MORE_ITEMS;
-        }
-        return RepondreReservation(configuration.Reservations.at(i), ASortie, ALongueurSortie, ARetour);
-    }
-    if (AIdentifiant == HttpServiceConfigSSLCertInfo && ALongueurEntree == sizeof(HTTP_SERVICE_CONFIG_SSL_QUERY)) {
-        HTTP_SERVICE_CONFIG_SSL_QUERY q;
-        std::memcpy(&q, AEntree, sizeof q);
-        QByteArray adresse;
-        if (q.QueryDesc == HttpServiceConfigQueryExact && !AdresseCanonique(q.KeyDesc.pIpPort, adresse))
-            return ERROR_INVALID_PARAMETER;
-        if (q.QueryDesc != HttpServiceConfigQueryExact && q.QueryDesc != HttpServiceConfigQueryNext)
-            return ERROR_INVALID_PARAMETER;
-        TConfiguration configuration;
-        if (const LONG r = Charger(configuration); r != ERROR_SUCCESS)
-            return ULONG(r);
-        qsizetype i = qsizetype(q.dwToken);
-        if (q.QueryDesc == HttpServiceConfigQueryExact) {
-            i = TrouverLiaison(configuration, adresse);
-            if (i < 0)
-                return ERROR_FILE_NOT_FOUND;
-        } else if (i >= configuration.Liaisons.size()) {
-            return ERROR_NO_MORE_ITEMS;
-        }
-        return RepondreLiaison(configuration.Liaisons.at(i), ASortie, ALongueurSortie, ARetour);
-    }
+    if (AIdentifiant == HttpServiceConfigUrlAclInfo && ALongueurEntree == sizeof(HTTP_SERVICE_CONFIG_URLACL_QUERY))
+        return Interroger<HTTP_SERVICE_CONFIG_URLACL_QUERY, QString>(
+            AEntree,
+            [](const HTTP_SERVICE_CONFIG_URLACL_QUERY& q, QString& APrefixe) {
+                return q.KeyDesc.pUrlPrefix && NormaliserPrefixe(Texte(q.KeyDesc.pUrlPrefix), APrefixe);
+            },
+            &TrouverReservation, [](TConfiguration& c) -> QList<TReservation>& { return c.Reservations; },
+            [&](const TReservation& r) { return RepondreReservation(r, ASortie, ALongueurSortie, ARetour); });
+    if (AIdentifiant == HttpServiceConfigSSLCertInfo && ALongueurEntree == sizeof(HTTP_SERVICE_CONFIG_SSL_QUERY))
+        return Interroger<HTTP_SERVICE_CONFIG_SSL_QUERY, QByteArray>(
+            AEntree,
+            [](const HTTP_SERVICE_CONFIG_SSL_QUERY& q, QByteArray& AAdresse) {
+                return AdresseCanonique(q.KeyDesc.pIpPort, AAdresse);
+            },
+            &TrouverLiaison, [](TConfiguration& c) -> QList<TLiaison>& { return c.Liaisons; },
+            [&](const TLiaison& l) { return RepondreLiaison(l, ASortie, ALongueurSortie, ARetour); });
     return ERROR_INVALID_PARAMETER;
 }
 
