@@ -1,6 +1,7 @@
 #include "platform/vcl/Graphiques.h"
 
 #include "tests/platform/vcl/ApplicationGraphiqueEssai.h"
+#include "tests/platform/vcl/GraphiquesEssai.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -13,13 +14,6 @@
 
 using namespace vsm;
 using namespace vsm::vcl;
-
-namespace vsm::vcl {
-void PrintTo(const TRect& ARect, std::ostream* AFlux) {
-    *AFlux << "{" << ARect.Left << ", " << ARect.Top << ", " << ARect.Right << ", " << ARect.Bottom << "}";
-}
-void PrintTo(const TPoint& APoint, std::ostream* AFlux) { *AFlux << "(" << APoint.X << ", " << APoint.Y << ")"; }
-} // namespace vsm::vcl
 
 namespace {
 
