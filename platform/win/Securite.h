@@ -1,9 +1,9 @@
 #pragma once
 // Security descriptors in their text form (SDDL) and the account names of
-// well-known security identifiers, for the parts of the original platform's
-// security functions the program uses. A descriptor is built in the
-// platform's self-relative binary layout, so that its access-control list
-// and entries are read with the same calls and structures.
+// well-known security identifiers: the subset of the Windows security
+// functions the program uses. A descriptor is built in the platform's
+// self-relative binary layout, so that its access-control list and entries
+// are read with the same calls and structures.
 //
 // The text form read here:
 //   "O:" SID, "G:" SID, "D:" flags entries, "S:" flags entries, each at most

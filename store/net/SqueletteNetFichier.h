@@ -214,7 +214,7 @@ private:
 std::unique_ptr<TSqueletteNetFichier> CreerSquelette(TNetDatabaseFormatter* AFormatter,
                                                      IDecoupeurDonneesBrutes* ADecoupeur = nullptr);
 
-// Copies, from the file in ASource's stream, the parts of ASquelette whose
+// Copies, from the file in ASource's stream, the elements of ASquelette whose
 // kind is in AGenres (all of them when AGenres is empty) to ADestination's
 // stream, leaving out the data sections named in ANomsExclus (exact names).
 // The base header goes out in the form the file header's version calls for,
