@@ -613,6 +613,13 @@ bool TCurseurIndexXi::Suivant() {
     return false;
 }
 
+bool TCurseurIndexXi::SuivantEtLireArticle(void* AContenu) {
+    const bool suivant = Suivant();
+    if (FXi)
+        FXi->LireArticle(suivant ? FNumero : 0, AContenu);
+    return suivant;
+}
+
 bool TCurseurIndexXi::SuivantEtLire(void* AContenu) {
     if (!Suivant())
         return false;

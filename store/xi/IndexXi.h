@@ -187,6 +187,19 @@ public:
     uint32_t ChercherPremier(const T& ACle, int32_t ANbChamps = 0) {
         return TIndexComparaison_::ChercherPremier(&ACle, ANbChamps);
     }
+    // ChercherPremier, then the found article's record into ACle (unchanged when none).
+    uint32_t ChercherPremierEtLire(T& ACle, int32_t ANbChamps = 0) {
+        const uint32_t n = ChercherPremier(ACle, ANbChamps);
+        if (n != 0)
+            GetXi()->LireArticle(n, &ACle);
+        return n;
+    }
+    // The number at a 1-based rank and its record; 0 and the empty article beyond the last rank.
+    uint32_t LireArticleDeRang(uint32_t ARang, T& AContenu) {
+        const uint32_t n = NumeroParRang(ARang);
+        GetXi()->LireArticle(n, &AContenu);
+        return n;
+    }
 
 private:
     int32_t ComparerTypes(const void* A, const void* B, int32_t ANbChamps) {
@@ -219,6 +232,12 @@ struct TCurseurIndexXi {
     bool Suivant();
     // Suivant, then copies the current content into AContenu on success.
     bool SuivantEtLire(void* AContenu);
+    // The same, the empty article at the end.
+    bool SuivantEtLireArticle(void* AContenu);
+    template <class T>
+    bool SuivantEtLireArticle(T& AContenu) {
+        return SuivantEtLireArticle(static_cast<void*>(&AContenu));
+    }
 };
 
 } // namespace vsm

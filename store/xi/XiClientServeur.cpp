@@ -1,6 +1,9 @@
 #include "store/xi/XiClientServeur.h"
 
 #include "core/meta/ChampsRTTI.h"
+#include "platform/rtl/Chaines.h"
+#include "platform/rtl/ComparaisonLocale.h"
+#include "platform/rtl/Encodages.h"
 
 #include <algorithm>
 
@@ -509,6 +512,52 @@ void TXiClientServeur_::DeclarerValeurInterditeParGenre(const QString& ANomChamp
         throw Exception(QStringLiteral("Referencement non declare sur champ : ") + ANomChamp);
     if (TListeValInterdites* l = parGenre->ValeursInterditesDuGenre(AGenre))
         l->Ajouter(AValeur);
+}
+
+void TXiClientServeur_::InterdireValeurReference(const QString& ANomChamp, uint32_t AValeur) {
+    const QString etoile = QStringLiteral("[*]");
+    if (!ANomChamp.contains(etoile)) {
+        DeclarerValeurInterdite(ANomChamp, AValeur);
+        return;
+    }
+    const TListeInfoChamps champs = InfosChamps().GetChamps(ANomChamp);
+    if (champs.empty())
+        throw Exception(QStringLiteral("Reference champ invalide : ") + ANomChamp);
+    for (const TInfoChamp* champ : champs)
+        DeclarerValeurInterdite(champ->FNomChamp, AValeur);
+}
+
+// --- Empty articles and lookups
+
+std::vector<TIndexComparaison_*> TXiClientServeur_::IndexRefusantContenu(const void* AContenu) const {
+    std::vector<TIndexComparaison_*> r;
+    for (THookXi* h : HooksRefusantCreation(AContenu))
+        if (auto* index = dynamic_cast<TIndexComparaison_*>(h))
+            r.push_back(index);
+    return r;
+}
+
+void TXiClientServeur_::InitialiserCurseurAuDebut(TCurseurIndexXi& ACurseur) const {
+    ACurseur.InitialiserAuDebut(IndexCreation());
+}
+
+uint32_t TXiClientServeur_::ChercherParLibelleTolerant(TIndexComparaison_* AIndex, const QString& ATexte) {
+    const TListeInfoChamps& champs = AIndex->GetChamps();
+    if (champs.empty() || champs.front()->FTypeKind != tkUString)
+        throw EInvalidOperation(QStringLiteral("Recherche tolérante sur un index sans libellé"));
+    const int32_t offset = champs.front()->FOffset;
+    auto libelle = [offset](void* AContenu) -> QString& {
+        return *reinterpret_cast<QString*>(static_cast<unsigned char*>(AContenu) + offset);
+    };
+    TContenuTemporaire cle(this);
+    libelle(cle.Contenu()) = TEncoding::ASCII()->GetString(TEncoding::ASCII()->GetBytes(ATexte));
+    TCurseurIndexXi curseur;
+    curseur.InitialiserSurCle(AIndex, cle.Contenu(), 0);
+    TContenuTemporaire trouve(this);
+    if (!curseur.SuivantEtLire(trouve.Contenu()))
+        return 0;
+    return ComparerSansCasseNiAccentsLocale(Trim(libelle(trouve.Contenu())), Trim(ATexte)) == 0 ? curseur.FNumero
+                                                                                               : 0;
 }
 
 // --- Checks and queries

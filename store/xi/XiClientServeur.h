@@ -246,6 +246,20 @@ public:
                                    const QString& ANomChampGenre, const QString& ANomChamp);
     void DeclarerValeurInterdite(const QString& ANomChamp, uint32_t AValeur);
     void DeclarerValeurInterditeParGenre(const QString& ANomChamp, uint32_t AGenre, uint32_t AValeur);
+    // DeclarerValeurInterdite on every element of an array field named with "[*]".
+    void InterdireValeurReference(const QString& ANomChamp, uint32_t AValeur);
+
+    // --- Empty articles and lookups
+    // Fills a record with the table's empty article: cleared, then the table's defaults.
+    virtual void InitialiserContenu(void* AContenu) { ViderContenu(AContenu); }
+    // The indexes that would refuse AContenu as a new article.
+    std::vector<TIndexComparaison_*> IndexRefusantContenu(const void* AContenu) const;
+    // Places ACurseur before the first article in number order.
+    void InitialiserCurseurAuDebut(TCurseurIndexXi& ACurseur) const;
+    // The article whose label (the first key field of AIndex, a text) equals
+    // ATexte ignoring case, accents and blanks at either end; only the entry
+    // the ASCII form of ATexte leads to is compared. 0 when none.
+    uint32_t ChercherParLibelleTolerant(TIndexComparaison_* AIndex, const QString& ATexte);
 
     // --- Checks and queries
     const TListeReferencements& ReferencementsSortants() const { return FReferencesSortantes; }
@@ -323,7 +337,20 @@ public:
     void LireArticle(uint32_t ANumero, T& AContenu) const {
         CopierContenu(&AContenu, ContenuArticle(ChercherArticleParNumero(ANumero, 1)));
     }
-    bool LireArticleSiExiste(uint32_t ANumero, T& AContenu) const { return TXi_::LireArticle(ANumero, &AContenu); }
+    // False and the table's empty article when absent.
+    bool LireArticleSiExiste(uint32_t ANumero, T& AContenu) {
+        if (TXi_::LireArticle(ANumero, &AContenu))
+            return true;
+        InitialiserArticleVide(AContenu);
+        return false;
+    }
+    void InitialiserArticle(T& AContenu) { InitialiserArticleVide(AContenu); }
+    // Clears the record; a table overrides it to put its defaults after the clearing.
+    virtual void InitialiserArticleVide(T& AContenu) { ViderContenu(&AContenu); }
+    void InitialiserContenu(void* AContenu) final { InitialiserArticleVide(*static_cast<T*>(AContenu)); }
+    std::vector<TIndexComparaison_*> IndexRefusantArticle(const T& AContenu) const {
+        return IndexRefusantContenu(&AContenu);
+    }
     const T* Contenu(uint32_t ANumero) const { return static_cast<const T*>(ContenuParNumero(ANumero)); }
     uint32_t Creer(T& AContenu) { return TXiClientServeur_::Creer(&AContenu); }
     uint32_t Creer(const T& AContenu) {
@@ -341,10 +368,14 @@ public:
         return new TIndexComparaison<T>(this, nullptr, MethodeDeclIndex(AUnique),
                                         TComparateurChamps::CreerDepuisChamps(AChamps, InfosChamps()));
     }
-    // The same with a mode method (a filter).
-    TIndexComparaison<T>* CreerIndexAvecMode(const QStringList& AChamps, TMethodeModeIndexation AMode) {
-        return new TIndexComparaison<T>(this, nullptr, AMode,
+    // The same with a declaration method giving each article's mode.
+    TIndexComparaison<T>* CreerIndexDeclare(const QStringList& AChamps, TMethodeModeIndexation ADeclaration) {
+        return new TIndexComparaison<T>(this, nullptr, ADeclaration,
                                         TComparateurChamps::CreerDepuisChamps(AChamps, InfosChamps()));
+    }
+    // An index ordered by a comparison method (records, then the number of key levels).
+    TIndexComparaison<T>* CreerIndexParComparaison(bool AUnique, TComparaisonIndex AComparaison) {
+        return new TIndexComparaison<T>(this, nullptr, MethodeDeclIndex(AUnique), AComparaison, TListeInfoChamps());
     }
 
 protected:

@@ -1,0 +1,66 @@
+"""Declarations the table generator must refuse, each with the reason it gives."""
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+import tablegen  # noqa: E402
+
+BASE = """
+[[enumerations]]
+nom = "TypeGenre"
+valeurs = ["G_A", "G_B"]
+"""
+
+CAS = [
+    ("unknown field type", '[[tables]]\nnom = "T"\nchamps = [["X", "Entier"]]', "unknown type 'Entier'"),
+    ("index on a missing field", '[[tables]]\nnom = "T"\nchamps = [["X", "Cardinal"]]\n'
+     'index = [{ champs = ["!Y"], unique = true }]', "'!Y' is not a field"),
+    ("reference to a missing table", '[[tables]]\nnom = "T"\nchamps = [["N", "Cardinal"]]\n'
+     'references = [{ champ = "N", table = "U" }]', "unknown table 'U'"),
+    ("reference on a missing field", '[[tables]]\nnom = "T"\nchamps = [["N", "Cardinal"]]\n'
+     'references = [{ champ = "M", table = "T" }]', "'M' is not a field"),
+    ("index method without a hand-written class", '[[tables]]\nnom = "T"\nchamps = [["N", "Cardinal"]]\n'
+     'index = [{ champs = ["N"], declaration = "Decl" }]', "needs a hand-written class"),
+    ("tables referring to each other", '[[tables]]\nnom = "T"\nchamps = [["N", "Cardinal"]]\n'
+     'references = [{ champ = "N", table = "U" }]\n[[tables]]\nnom = "U"\nchamps = [["N", "Cardinal"]]\n'
+     'references = [{ champ = "N", table = "T" }]', "loop"),
+    ("field declared twice", '[[tables]]\nnom = "T"\nchamps = [["N", "Cardinal"], ["n", "Integer"]]',
+     "declared twice"),
+    ("array over an unknown index", '[[tables]]\nnom = "T"\nchamps = [["N", "array[TypeX] of Cardinal"]]',
+     "neither a range nor an enumeration"),
+    ("bad ident mode", '[[tables]]\nnom = "T"\nident = "double"\nchamps = [["N", "Cardinal"]]', "'ident' must be"),
+]
+
+
+def generer(texte):
+    with tempfile.TemporaryDirectory() as d:
+        chemin = os.path.join(d, "Decl.toml")
+        with open(chemin, "w", encoding="utf-8") as f:
+            f.write(BASE + texte)
+        cat = tablegen.Catalogue()
+        cat.ajouter(chemin)
+        gen = tablegen.Generateur(cat, "decl", "unites")
+        for stem, decl in cat.fichiers:
+            gen.fichier(stem, decl)
+        return gen.registre("Registre")
+
+
+class Refus(unittest.TestCase):
+    def test_refus(self):
+        for nom, texte, raison in CAS:
+            with self.subTest(nom):
+                with self.assertRaises(tablegen.DeclarationError) as e:
+                    generer(texte)
+                self.assertIn(raison, str(e.exception))
+
+    def test_references_dans_l_ordre_de_creation(self):
+        h, c = generer('[[tables]]\nnom = "B"\nchamps = [["N", "Cardinal"]]\n'
+                       'references = [{ champ = "N", table = "A" }]\n'
+                       '[[tables]]\nnom = "A"\nchamps = [["Ident", "Cardinal"]]')
+        self.assertLess(c.index('{"A", '), c.index('{"B", '))
+
+
+if __name__ == "__main__":
+    unittest.main()
