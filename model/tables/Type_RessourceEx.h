@@ -30,10 +30,9 @@ enum TypeGenreRessourceEx : uint8_t {
 using TypeEnsembleGenreRessourceEx = uint16_t;
 
 namespace detail {
-inline constexpr const char* NomsGenreRessourceEx[] = {"ProfesseurEx", "GroupeEx",      "ClasseEx",
-                                                       "PartieEx",     "SalleEx",       "EleveEx",
-                                                       "ResponsableEx", "PersonnelEx", "MatiereEx",
-                                                       "InvalideEx"};
+inline constexpr const char* NomsGenreRessourceEx[] = {"ProfesseurEx", "GroupeEx",  "ClasseEx",      "PartieEx",
+                                                       "SalleEx",      "EleveEx",   "ResponsableEx", "PersonnelEx",
+                                                       "MatiereEx",    "InvalideEx"};
 } // namespace detail
 
 inline constexpr TTypeInfo TypeInfoGenreRessourceEx{.Kind = tkEnumeration,

@@ -556,8 +556,7 @@ uint32_t TXiClientServeur_::ChercherParLibelleTolerant(TIndexComparaison_* AInde
     TContenuTemporaire trouve(this);
     if (!curseur.SuivantEtLire(trouve.Contenu()))
         return 0;
-    return ComparerSansCasseNiAccentsLocale(Trim(libelle(trouve.Contenu())), Trim(ATexte)) == 0 ? curseur.FNumero
-                                                                                               : 0;
+    return ComparerSansCasseNiAccentsLocale(Trim(libelle(trouve.Contenu())), Trim(ATexte)) == 0 ? curseur.FNumero : 0;
 }
 
 // --- Checks and queries

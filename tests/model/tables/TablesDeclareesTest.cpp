@@ -6,46 +6,22 @@
 #include "tests/model/tables/decl/TablesEssaiRegistre.h"
 
 #include "core/meta/ChampsRTTI.h"
-#include "model/tables/DeclarationTable.h"
 #include "store/xi/ExceptionsXi.h"
+#include "tests/model/tables/BaseDeclaree.h"
 
 #include <gtest/gtest.h>
-
-#include <map>
-#include <string>
 
 namespace vsm {
 namespace {
 
-// Creates every declared table in registry order, then declares the references.
-class BaseEssai : public IFournisseurTables {
+class BaseEssai : public essai::TBaseDeclaree {
 public:
-    BaseEssai() {
-        for (const TDeclarationTable& d : TablesEssaiRegistre()) {
-            FTables[d.Nom].reset(d.Creer(*this));
-            FOrdre.push_back(d.Nom);
-        }
-        for (const std::string& n : FOrdre)
-            FTables[n]->DeclarerReferences();
-        for (const std::string& n : FOrdre)
-            FTables[n]->DeclarerValeursInterdites();
-    }
-    TXiClientServeur_* Table(const char* ANom) override {
-        auto it = FTables.find(ANom);
-        return it == FTables.end() ? nullptr : it->second.get();
-    }
-    void* Parametres(const char* AType) override {
-        return std::string(AType) == "TParametresEssai" ? &FParametres : nullptr;
-    }
-    TXiCategorieEssai& Categories() { return *static_cast<TXiCategorieEssai*>(Table("CategorieEssai")); }
-    TXiOrigineEssai& Origines() { return *static_cast<TXiOrigineEssai*>(Table("OrigineEssai")); }
-    TXiEvenementEssai& Evenements() { return *static_cast<TXiEvenementEssai*>(Table("EvenementEssai")); }
+    BaseEssai() : TBaseDeclaree(TablesEssaiRegistre(), {{"TParametresEssai", &FParametres}}) {}
+    TXiCategorieEssai& Categories() { return Xi<TXiCategorieEssai>("CategorieEssai"); }
+    TXiOrigineEssai& Origines() { return Xi<TXiOrigineEssai>("OrigineEssai"); }
+    TXiEvenementEssai& Evenements() { return Xi<TXiEvenementEssai>("EvenementEssai"); }
 
     TParametresEssai FParametres;
-    std::vector<std::string> FOrdre;
-
-private:
-    std::map<std::string, std::unique_ptr<TXiClientServeur_>> FTables;
 };
 
 std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
@@ -72,7 +48,7 @@ uint32_t Origine(TXiOrigineEssai& T, TypeOrigineCreationEssai AOrigine, const QS
 
 TEST(TablesDeclarees, RegistreDansLOrdreDeCreationAvecSesConstructeurs) {
     BaseEssai base;
-    EXPECT_EQ(base.FOrdre, (std::vector<std::string>{"CategorieEssai", "OrigineEssai", "EvenementEssai"}));
+    EXPECT_EQ(base.Ordre(), (std::vector<std::string>{"CategorieEssai", "OrigineEssai", "EvenementEssai"}));
     const TDeclarationTable& e = TablesEssaiRegistre()[2];
     EXPECT_STREQ(e.Unite, "TableAmb_EvenementEssai");
     EXPECT_EQ(e.Enregistrement, &TypeInfoTypeEvenementEssai);
@@ -312,14 +288,11 @@ TEST(TablesDeclarees, RechercheToleranteParLibelle) {
         uint32_t attendu;
     };
     const Cas cas[] = {
-        {"ete indien", ete},
-        {"ÉTÉ INDIEN", ete},
-        {"Ëtè indien", ete},
-        {"cinema", blancs},        // the stored label ends in blanks
-        {"Education", 0},          // a longer label only begins with it
-        {"ete indien ", 0},        // a blank typed at the end leads past the label
-        {"Inconnu", 0},
-        {"", 0},
+        {"ete indien", ete}, {"ÉTÉ INDIEN", ete},
+        {"Ëtè indien", ete}, {"cinema", blancs}, // the stored label ends in blanks
+        {"Education", 0},                        // a longer label only begins with it
+        {"ete indien ", 0},                      // a blank typed at the end leads past the label
+        {"Inconnu", 0},      {"", 0},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(t.ChercherParLibelleTolerant(t.IndexLibelle(), QString::fromUtf8(c.texte)), c.attendu) << c.texte;
@@ -335,7 +308,8 @@ TEST(TablesDeclarees, ErreursDeCreationDIndex) {
     const Cas cas[] = {
         {{QStringLiteral("!Absent")},
          "Erreur lors de la création de l'index : Champ \"Absent\" inexistant ou infos RTTI non renseignées ! : "},
-        {{QStringLiteral("Periode")}, "Erreur lors de la création de l'index : par de comparateur pour le champ \"Periode\""},
+        {{QStringLiteral("Periode")},
+         "Erreur lors de la création de l'index : par de comparateur pour le champ \"Periode\""},
     };
     for (const Cas& c : cas) {
         try {
