@@ -270,6 +270,17 @@ QString SansCaracteres(const QString& ATexte, const QString& AInterdits, QChar A
 
 // ---- TPath ----
 
+QString TPath::RelatifConfine(const QString& APath) {
+    QString chemin = APath;
+    chemin.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (chemin.isEmpty() || chemin.startsWith(QLatin1Char('/')) || chemin.contains(QLatin1Char(':')))
+        return QString();
+    for (const QString& partie : chemin.split(QLatin1Char('/')))
+        if (partie == QLatin1String(".."))
+            return QString();
+    return chemin;
+}
+
 QString TPath::Make(const QString& ADirectory, const QString& AFileName, bool AExpand) {
     QString r;
     if (ADirectory.isEmpty() || EstAbsolu(AFileName))

@@ -27,6 +27,9 @@ public:
     // a drive "C:" or a network "\\" prefix); otherwise ADirectory, one
     // separator, AFileName. With AExpand, the full path of the result.
     static QString Make(const QString& ADirectory, const QString& AFileName, bool AExpand = false);
+    // A relative path read from a file or typed by a user, with "/" separators;
+    // empty when it is absolute, names a drive or climbs out with "..".
+    static QString RelatifConfine(const QString& APath);
     // A file or a folder exists there (links followed).
     static bool Exists(const QString& APath);
     // Exact comparison (case counts) where "?" on either side matches any one

@@ -7,6 +7,8 @@
 #include "core/meta/Resultat.h"
 
 #include <cstdint>
+#include <map>
+#include <memory>
 
 namespace vsm {
 
@@ -71,6 +73,21 @@ private:
 VSM_DEFINIR_OBJET_SERIALISABLE(TResultatFichierExterne, TResultat)
 
 [[noreturn]] void LeverResultatFichierExterne(uint8_t ACode, const QString& ADetail);
+
+// The kinds of external files, by number.
+using TTableGenresFichierExterne = std::map<uint32_t, std::shared_ptr<TInfosGenreFichierExterne>>;
+
+// The external-file configuration of a base: its kinds with their folders.
+struct IConfigurationFichierExterne : IInterface {
+    static constexpr TGUID IID = "{4B7E2C19-8D53-4F0A-A6C1-3E9D5B2F7A84}"_guid;
+    // Null for a kind it does not know.
+    virtual const TInfosGenreFichierExterne* InfosGenre(uint32_t AGenre) = 0;
+    virtual const TTableGenresFichierExterne& Genres() = 0;
+    // Sets the folders from the path of the base's file.
+    virtual void Initialiser(const QString& ACheminBase) = 0;
+    // Where the external-file services work.
+    virtual QString RepertoireTravail() = 0;
+};
 
 struct IInstanciateurConfigurationFichierExterne : IInterface {
     static constexpr TGUID IID = "{C0E75B92-3F18-4A6D-8B41-F92A6E1D07C3}"_guid;

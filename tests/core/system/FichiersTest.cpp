@@ -39,6 +39,21 @@ protected:
 
 } // namespace
 
+TEST(Path, RelatifConfine) {
+    const std::pair<const char*, const char*> cas[] = {
+        {"lettres\\a.rtf", "lettres/a.rtf"},
+        {"a/./b.txt", "a/./b.txt"},
+        {"..\\a.txt", ""},
+        {"a/../../b", ""},
+        {"/etc/passwd", ""},
+        {"C:\\a.txt", ""},
+        {"\\\\serveur\\a", ""},
+        {"", ""},
+    };
+    for (const auto& [chemin, attendu] : cas)
+        EXPECT_EQ(TPath::RelatifConfine(QString::fromLatin1(chemin)), QString::fromLatin1(attendu)) << chemin;
+}
+
 TEST(Path, Make) {
     struct Cas {
         const char* dossier;
