@@ -541,22 +541,31 @@ void TXiClientServeur_::InitialiserCurseurAuDebut(TCurseurIndexXi& ACurseur) con
     ACurseur.InitialiserAuDebut(IndexCreation());
 }
 
-uint32_t TXiClientServeur_::ChercherParLibelleTolerant(TIndexComparaison_* AIndex, const QString& ATexte) {
+uint32_t TXiClientServeur_::ChercherParLibelleTolerant(TIndexComparaison_* AIndex, const QString& ATexte,
+                                                       const void* ACle) {
     const TListeInfoChamps& champs = AIndex->GetChamps();
-    if (champs.empty() || champs.front()->FTypeKind != tkUString)
+    auto libelle =
+        std::find_if(champs.begin(), champs.end(), [](const TInfoChamp* c) { return c->FTypeKind == tkUString; });
+    if (libelle == champs.end())
         throw EInvalidOperation(QStringLiteral("Recherche tolérante sur un index sans libellé"));
-    const int32_t offset = champs.front()->FOffset;
-    auto libelle = [offset](void* AContenu) -> QString& {
+    const int32_t offset = (*libelle)->FOffset;
+    auto texte = [offset](void* AContenu) -> QString& {
         return *reinterpret_cast<QString*>(static_cast<unsigned char*>(AContenu) + offset);
     };
     TContenuTemporaire cle(this);
-    libelle(cle.Contenu()) = TEncoding::ASCII()->GetString(TEncoding::ASCII()->GetBytes(ATexte));
+    if (ACle)
+        CopierContenu(cle.Contenu(), ACle);
+    texte(cle.Contenu()) = TEncoding::ASCII()->GetString(TEncoding::ASCII()->GetBytes(ATexte));
     TCurseurIndexXi curseur;
     curseur.InitialiserSurCle(AIndex, cle.Contenu(), 0);
     TContenuTemporaire trouve(this);
     if (!curseur.SuivantEtLire(trouve.Contenu()))
         return 0;
-    return ComparerSansCasseNiAccentsLocale(Trim(libelle(trouve.Contenu())), Trim(ATexte)) == 0 ? curseur.FNumero : 0;
+    for (const TInfoChamp* c : champs)
+        if (c != *libelle && c->FComparateur(static_cast<const unsigned char*>(cle.Contenu()) + c->FOffset,
+                                             static_cast<const unsigned char*>(trouve.Contenu()) + c->FOffset) != 0)
+            return 0;
+    return ComparerSansCasseNiAccentsLocale(Trim(texte(trouve.Contenu())), Trim(ATexte)) == 0 ? curseur.FNumero : 0;
 }
 
 // --- Checks and queries

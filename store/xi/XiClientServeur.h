@@ -256,10 +256,12 @@ public:
     std::vector<TIndexComparaison_*> IndexRefusantContenu(const void* AContenu) const;
     // Places ACurseur before the first article in number order.
     void InitialiserCurseurAuDebut(TCurseurIndexXi& ACurseur) const;
-    // The article whose label (the first key field of AIndex, a text) equals
-    // ATexte ignoring case, accents and blanks at either end; only the entry
-    // the ASCII form of ATexte leads to is compared. 0 when none.
-    uint32_t ChercherParLibelleTolerant(TIndexComparaison_* AIndex, const QString& ATexte);
+    // The article whose label (the first text key field of AIndex) equals
+    // ATexte ignoring case, accents and blanks at either end, and whose other
+    // key fields equal those of ACle (a record of the table; zero when null);
+    // only the entry the key with the ASCII form of ATexte leads to is compared.
+    // 0 when none.
+    uint32_t ChercherParLibelleTolerant(TIndexComparaison_* AIndex, const QString& ATexte, const void* ACle = nullptr);
 
     // --- Checks and queries
     const TListeReferencements& ReferencementsSortants() const { return FReferencesSortantes; }
