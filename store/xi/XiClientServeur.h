@@ -339,13 +339,8 @@ public:
     void LireArticle(uint32_t ANumero, T& AContenu) const {
         CopierContenu(&AContenu, ContenuArticle(ChercherArticleParNumero(ANumero, 1)));
     }
-    // False and the table's empty article when absent.
-    bool LireArticleSiExiste(uint32_t ANumero, T& AContenu) {
-        if (TXi_::LireArticle(ANumero, &AContenu))
-            return true;
-        InitialiserArticleVide(AContenu);
-        return false;
-    }
+    // False and the empty article (all zero, without the table's defaults) when absent.
+    bool LireArticleSiExiste(uint32_t ANumero, T& AContenu) const { return TXi_::LireArticle(ANumero, &AContenu); }
     void InitialiserArticle(T& AContenu) { InitialiserArticleVide(AContenu); }
     // Clears the record; a table overrides it to put its defaults after the clearing.
     virtual void InitialiserArticleVide(T& AContenu) { ViderContenu(&AContenu); }

@@ -179,7 +179,9 @@ TEST(TablesDeclarees, ArticleVideDeLaTable) {
     o.Code = QStringLiteral("reste");
     EXPECT_FALSE(t.LireArticleSiExiste(0, o));
     EXPECT_TRUE(o.Code.isEmpty());
-    EXPECT_TRUE(o.Actif); // the table's default
+    EXPECT_FALSE(o.Actif); // the empty article carries no default...
+    t.InitialiserArticle(o);
+    EXPECT_TRUE(o.Actif); // ...a new article does
     try {
         t.LireArticle(0, o);
         FAIL() << "read";
