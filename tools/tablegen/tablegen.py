@@ -34,6 +34,10 @@ A declaration file:
     nom = "Civilite"                 # TypeCivilite, TXiCivilite_Base, TXiCivilite
     unite = "TableAmb_Civilite"
     manuel = true                    # TXiCivilite is written by hand in <UNIT_PREFIX>/<unite>.h
+    classe = "TXiCiviliteAmb"        # optional: the registry creates this class, derived from
+    classe_unite = "TableAmb_X"      #   TXiCivilite and written by hand in <UNIT_PREFIX>/<classe_unite>.h
+    enregistrement = "TypeCivilite"  # the record (default Type<nom>); without champs, a table
+                                     #   declared earlier over that record is shared
     parametres = "TParametresContact" # optional settings block, first constructor argument
     parametres_entete = "..."        # its header (else it is declared ahead as a class)
     tables = ["Eleve"]               # optional tables kept beside the referenced ones
@@ -154,8 +158,17 @@ class Catalogue:
             t.setdefault("unite", "TableAmb_" + nom)
             identifiant(t["enregistrement"], "record")
             identifiant(t["unite"], "unit")
-            self.unique(t["enregistrement"])
-            self.enregistrements[t["enregistrement"]] = (stem, t.get("champs", []), nom)
+            if "classe" in t:
+                identifiant(t["classe"], "class")
+                identifiant(t.get("classe_unite", ""), "unit of the class")
+            rec = self.enregistrements.get(t["enregistrement"])
+            if "champs" not in t and rec is not None:
+                if rec[2] is None:
+                    raise DeclarationError(f"table '{nom}': '{t['enregistrement']}' is not the record of a table")
+                t["partage"] = True  # a second table over the record of another one
+            else:
+                self.unique(t["enregistrement"])
+                self.enregistrements[t["enregistrement"]] = (stem, t.get("champs", []), nom)
             self.tables[nom] = t
             self.ordre_tables.append(nom)
 
@@ -252,6 +265,8 @@ class Generateur:
 
     def entete_table(self, nom):
         t = self.cat.tables[nom]
+        if "classe" in t:
+            return f"{self.prefixe_unites}/{t['classe_unite']}.h"
         if t.get("manuel"):
             return f"{self.prefixe_unites}/{t['unite']}.h"
         return self.entete_genere(t["fichier"])
@@ -275,6 +290,10 @@ class Generateur:
                 if ty.fichier and ty.fichier != stem:
                     deps.add(ty.fichier)
         for t in d.get("tables", []):
+            if t.get("partage") or "champs" not in t:
+                f = self.cat.enregistrements[self.cat.tables[t["nom"]]["enregistrement"]][0]
+                if f != stem:
+                    deps.add(f)
             for r in t.get("references", []):
                 if "enumeration" in r:
                     f = self.cat.enumerations.get(r["enumeration"], (None,))[0]
@@ -537,8 +556,12 @@ class Generateur:
         corps = []
         for td in tables:
             t = self.cat.tables[td["nom"]]
-            rh, champs = self.enregistrement(t["enregistrement"], t.get("champs", []), stem)
-            h += rh
+            if t.get("partage"):
+                rf, rchamps, _ = self.cat.enregistrements[t["enregistrement"]]
+                champs = {ch[0]: self.cat.resoudre(ch[1], rf) for ch in rchamps}
+            else:
+                rh, champs = self.enregistrement(t["enregistrement"], t.get("champs", []), stem)
+                h += rh
             bh, bc, refs = self.classe_base(t, champs)
             h += bh
             corps += bc
@@ -588,7 +611,8 @@ class Generateur:
                 args.append(f"static_cast<{p}*>(AFournisseur.Parametres({chaine(p)}))")
             args += [f"static_cast<TXi{m}*>(AFournisseur.Table({chaine(m)}))" for m in tables]
             param = "IFournisseurTables& AFournisseur" if args else "IFournisseurTables&"
-            c += [f"TXiClientServeur_* Creer{n}({param}) {{", f"    return new TXi{n}({', '.join(args)});", "}"]
+            classe = t.get("classe", f"TXi{n}")
+            c += [f"TXiClientServeur_* Creer{n}({param}) {{", f"    return new {classe}({', '.join(args)});", "}"]
             if tables:
                 c.append(f"constexpr const char* Tables{n}[] = {{" + ", ".join(chaine(m) for m in tables) + "};")
         c += ["", "constexpr TDeclarationTable Declarations[] = {"]

@@ -30,11 +30,13 @@ CAS = [
      "declared twice"),
     ("array over an unknown index", '[[tables]]\nnom = "T"\nchamps = [["N", "array[TypeX] of Cardinal"]]',
      "neither a range nor an enumeration"),
+    ("record of no table shared", '[[enregistrements]]\nnom = "TypeR"\nchamps = [["N", "Cardinal"]]\n'
+     '[[tables]]\nnom = "T"\nenregistrement = "TypeR"', "is not the record of a table"),
     ("bad ident mode", '[[tables]]\nnom = "T"\nident = "double"\nchamps = [["N", "Cardinal"]]', "'ident' must be"),
 ]
 
 
-def generer(texte):
+def generer(texte, fichiers=None):
     with tempfile.TemporaryDirectory() as d:
         chemin = os.path.join(d, "Decl.toml")
         with open(chemin, "w", encoding="utf-8") as f:
@@ -43,7 +45,9 @@ def generer(texte):
         cat.ajouter(chemin)
         gen = tablegen.Generateur(cat, "decl", "unites")
         for stem, decl in cat.fichiers:
-            gen.fichier(stem, decl)
+            h, c = gen.fichier(stem, decl)
+            if fichiers is not None:
+                fichiers[stem] = h
         return gen.registre("Registre")
 
 
@@ -60,6 +64,22 @@ class Refus(unittest.TestCase):
                        'references = [{ champ = "N", table = "A" }]\n'
                        '[[tables]]\nnom = "A"\nchamps = [["Ident", "Cardinal"]]')
         self.assertLess(c.index('{"A", '), c.index('{"B", '))
+
+
+    def test_deux_tables_sur_un_enregistrement(self):
+        fichiers = {}
+        h, c = generer('[[tables]]\nnom = "A"\nchamps = [["Ident", "Cardinal"], ["N", "Cardinal"]]\n'
+                       '[[tables]]\nnom = "B"\nenregistrement = "TypeA"\nident = "nonunique"\n'
+                       'index = [{ champs = ["N"], unique = false }]', fichiers)
+        self.assertEqual(fichiers["Decl"].count("struct TypeA {"), 1)
+        self.assertIn("class TXiB_Base : public TXiClientServeur<TypeA>", fichiers["Decl"])
+        self.assertIn('{"B", "TableAmb_B", &TypeInfoTypeA,', c)
+
+    def test_classe_creee_par_le_registre(self):
+        h, c = generer('[[tables]]\nnom = "ACP"\nunite = "TableCP_A"\nmanuel = true\nclasse = "TXiA"\n'
+                       'classe_unite = "TableAmb_A"\nchamps = [["Ident", "Cardinal"]]')
+        self.assertIn("return new TXiA();", c)
+        self.assertIn('#include "unites/TableAmb_A.h"', c)
 
 
 if __name__ == "__main__":
