@@ -1,5 +1,7 @@
 #include "core/crypto/ChiffrementOrvandel.h"
 
+#include "platform/rtl/PliageAscii.h"
+
 #include <QtCore/QDateTime>
 #include <cstring>
 #include <memory>
@@ -104,10 +106,10 @@ private:
 [[noreturn]] void ErreurDechiffrement() { throw Exception(QStringLiteral("Erreur de déchiffrement.")); }
 
 // Collators are costly to open: one per thread and strength.
-icu::Collator* Collateur(bool ASansCasse) {
-    thread_local std::unique_ptr<icu::Collator> exact;
-    thread_local std::unique_ptr<icu::Collator> sansCasse;
-    std::unique_ptr<icu::Collator>& c = ASansCasse ? sansCasse : exact;
+icu::Collator* Collateur(icu::Collator::ECollationStrength AForce) {
+    thread_local std::unique_ptr<icu::Collator> collateurs[3];
+    const int rang = AForce == icu::Collator::PRIMARY ? 0 : (AForce == icu::Collator::SECONDARY ? 1 : 2);
+    std::unique_ptr<icu::Collator>& c = collateurs[rang];
     if (!c) {
         UErrorCode statut = U_ZERO_ERROR;
         c.reset(icu::Collator::createInstance(icu::Locale::getFrench(), statut));
@@ -115,7 +117,7 @@ icu::Collator* Collateur(bool ASansCasse) {
             c.reset();
             return nullptr;
         }
-        c->setStrength(ASansCasse ? icu::Collator::SECONDARY : icu::Collator::TERTIARY);
+        c->setStrength(AForce);
     }
     return c.get();
 }
@@ -239,9 +241,12 @@ QString DechiffrerChaine(const QByteArray& AChiffre) {
 }
 
 int ComparerTextes(const QString& AGauche, const QString& ADroite, uint32_t AModeComparaison) {
-    const bool sansCasse = (AModeComparaison & NORM_IGNORECASE) != 0;
+    const bool sansAccents = (AModeComparaison & NORM_IGNORENONSPACE) != 0;
+    const bool sansCasse = sansAccents || (AModeComparaison & NORM_IGNORECASE) != 0;
+    const icu::Collator::ECollationStrength force =
+        sansAccents ? icu::Collator::PRIMARY : (sansCasse ? icu::Collator::SECONDARY : icu::Collator::TERTIARY);
     int resultat = 0;
-    if (icu::Collator* c = Collateur(sansCasse)) {
+    if (icu::Collator* c = Collateur(force)) {
         UErrorCode statut = U_ZERO_ERROR;
         const icu::UnicodeString gauche(reinterpret_cast<const UChar*>(AGauche.utf16()), int32_t(AGauche.size()));
         const icu::UnicodeString droite(reinterpret_cast<const UChar*>(ADroite.utf16()), int32_t(ADroite.size()));
@@ -256,6 +261,17 @@ int ComparerTextes(const QString& AGauche, const QString& ADroite, uint32_t AMod
     if (resultat == 0 && !sansCasse)
         resultat = QString::compare(AGauche, ADroite);
     return Signe(resultat);
+}
+
+QString NormaliserSelonMode(const QString& ATexte, uint32_t AModeComparaison) {
+    switch (AModeComparaison) {
+    case NORM_IGNORECASE:
+        return ATexte.toLower();
+    case NORM_IGNORECASE | NORM_IGNORENONSPACE:
+        return ReplierEnAscii(ATexte.toLower());
+    default:
+        return ATexte;
+    }
 }
 
 int ComparerChiffres(const QByteArray& AGauche, const QByteArray& ADroite, uint32_t AModeComparaison) {

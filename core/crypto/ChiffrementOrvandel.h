@@ -26,6 +26,7 @@ namespace vsm {
 
 // Comparison flags, numbered as the platform numbers them.
 inline constexpr uint32_t NORM_IGNORECASE = 1;
+inline constexpr uint32_t NORM_IGNORENONSPACE = 2; // accents ignored (and, in this collation, case too)
 
 // The constants of the keystream generator. Values scrambled under other
 // constants cannot be read back, so they change only together with every
@@ -81,13 +82,18 @@ QByteArray Dechiffrer(const QByteArray& AChiffre);
 QString DechiffrerChaine(const QByteArray& AChiffre);
 
 // −1, 0 or 1: the unscrambled texts compared in the user's locale with the
-// flags (0: exact; NORM_IGNORECASE). Identical values compare equal without
+// flags (0: exact; NORM_IGNORECASE; NORM_IGNORENONSPACE). Identical values compare equal without
 // being unscrambled. A value that cannot be unscrambled raises
 // "Erreur de déchiffrement.".
 int ComparerChiffres(const QByteArray& AGauche, const QByteArray& ADroite, uint32_t AModeComparaison);
 
 // The comparison under ComparerChiffres, on texts in clear.
 int ComparerTextes(const QString& AGauche, const QString& ADroite, uint32_t AModeComparaison);
+
+// The text put in the form under which the flags compare it, for use as a
+// key: NORM_IGNORECASE alone lower-cases it; with NORM_IGNORENONSPACE too it
+// is lower-cased then folded to ASCII ("é" -> "e"); any other mode keeps it.
+QString NormaliserSelonMode(const QString& ATexte, uint32_t AModeComparaison);
 
 // Reads the older fixed form: a 4-byte seed then UTF-16 characters scrambled
 // without padding, ended by the first zero character.

@@ -63,6 +63,14 @@ TypeMotDePasseChiffre::TypeMotDePasseChiffre(const TypeMotDePasseChiffreV1& AMot
     Poser(ChiffrementOrvandel::DechiffrerChaineV1(AMotDePasse.Octets, sizeof AMotDePasse.Octets), NORM_IGNORECASE);
 }
 
+TypeLoginChiffre::TypeLoginChiffre(const TypeLoginChiffreV1& ALogin) {
+    Poser(ChiffrementOrvandel::DechiffrerChaineV1(ALogin.Valeurs, sizeof ALogin.Valeurs), NORM_IGNORECASE);
+}
+
 void TypeLoginChiffre::SetEnClair(const QString& AEnClair) { Poser(AEnClair, NORM_IGNORECASE); }
+
+QString TypeLoginChiffre::GetEnClairNormalise() const {
+    return ChiffrementOrvandel::NormaliserSelonMode(GetEnClair(), FModeComparaison);
+}
 
 } // namespace vsm

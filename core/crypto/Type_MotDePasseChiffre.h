@@ -15,6 +15,13 @@ struct TypeMotDePasseChiffreV1 {
     uint8_t Octets[28] = {};
 };
 
+// The older fixed form of a login: a 4-byte seed then up to 32 UTF-16
+// characters, ended by the first zero character, scrambled without padding.
+struct TypeLoginChiffreV1 {
+    uint32_t Valeurs[17] = {};
+};
+static_assert(sizeof(TypeLoginChiffreV1) == 68);
+
 // The common part of the scrambled password and login.
 class TypeValeurChiffree {
 public:
@@ -57,8 +64,15 @@ public:
 
 class TypeLoginChiffre : public TypeValeurChiffree {
 public:
+    TypeLoginChiffre() = default;
+    // Converts the older form; the login is then compared without case.
+    explicit TypeLoginChiffre(const TypeLoginChiffreV1& ALogin);
+
     // Compared without case.
     void SetEnClair(const QString& AEnClair);
+    // The clear text in the form its own comparison mode compares (lower
+    // case; without accents too in mode 3): a key for data kept per login.
+    QString GetEnClairNormalise() const;
 };
 
 // Leading and trailing blanks and control characters removed.

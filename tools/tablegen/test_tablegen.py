@@ -32,6 +32,9 @@ CAS = [
      "neither a range nor an enumeration"),
     ("record of no table shared", '[[enregistrements]]\nnom = "TypeR"\nchamps = [["N", "Cardinal"]]\n'
      '[[tables]]\nnom = "T"\nenregistrement = "TypeR"', "is not the record of a table"),
+    ("registered table needing an unregistered one", '[[tables]]\nnom = "T"\nregistre = false\n'
+     'champs = [["N", "Cardinal"]]\n[[tables]]\nnom = "U"\nchamps = [["N", "Cardinal"]]\n'
+     'references = [{ champ = "N", table = "T" }]', "which is not"),
     ("bad ident mode", '[[tables]]\nnom = "T"\nident = "double"\nchamps = [["N", "Cardinal"]]', "'ident' must be"),
 ]
 
@@ -64,6 +67,15 @@ class Refus(unittest.TestCase):
                        'references = [{ champ = "N", table = "A" }]\n'
                        '[[tables]]\nnom = "A"\nchamps = [["Ident", "Cardinal"]]')
         self.assertLess(c.index('{"A", '), c.index('{"B", '))
+
+    def test_table_hors_registre(self):
+        h, c = generer('[[tables]]\nnom = "A"\nregistre = false\nchamps = [["Ident", "Cardinal"]]\n'
+                       '[[tables]]\nnom = "B"\nregistre = false\nchamps = [["N", "Cardinal"]]\n'
+                       'references = [{ champ = "N", table = "A" }]\n'
+                       '[[tables]]\nnom = "C"\nchamps = [["Ident", "Cardinal"]]')
+        self.assertIn('{"C", ', c)
+        self.assertNotIn('{"A", ', c)
+        self.assertNotIn('CreerB', c)
 
 
     def test_deux_tables_sur_un_enregistrement(self):

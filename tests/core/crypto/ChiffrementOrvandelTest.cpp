@@ -208,3 +208,54 @@ TEST(MotDePasseChiffre, OlderFixedFormConvertsToCaseInsensitive) {
     EXPECT_TRUE(converti.GetEnHexa().endsWith(QStringLiteral("01000000")));
     EXPECT_TRUE(converti.MemeValeurQue(QStringLiteral("HIBOU")));
 }
+
+TEST(LoginChiffre, AccentsAreIgnoredOnlyWithTheirFlag) {
+    struct Cas {
+        const char16_t* Gauche;
+        const char16_t* Droite;
+        uint32_t Mode;
+        int Attendu;
+    };
+    const Cas cas[] = {
+        {u"Hélène", u"HELENE", NORM_IGNORECASE | NORM_IGNORENONSPACE, 0},
+        {u"Hélène", u"helene", NORM_IGNORENONSPACE, 0},
+        {u"Hélène", u"hélène", NORM_IGNORECASE, 0},
+        {u"Hélène", u"Helene", NORM_IGNORECASE, 1},
+        {u"Hélène", u"Hélène", 0, 0},
+        {u"Hélène", u"Hélènf", NORM_IGNORECASE | NORM_IGNORENONSPACE, -1},
+    };
+    for (const Cas& c : cas) {
+        const QString g = QString::fromUtf16(c.Gauche), d = QString::fromUtf16(c.Droite);
+        EXPECT_EQ(ComparerTextes(g, d, c.Mode), c.Attendu)
+            << g.toStdString() << " / " << d.toStdString() << " " << c.Mode;
+        EXPECT_EQ(ComparerChiffres(Chiffrer(g), Chiffrer(d), c.Mode), c.Attendu) << g.toStdString() << " " << c.Mode;
+    }
+}
+
+TEST(LoginChiffre, NormalisedClearTextFollowsTheMode) {
+    TypeLoginChiffre login;
+    login.SetEnClair(QStringLiteral(" Élodie.MARTIN "));
+    EXPECT_EQ(login.GetEnClairNormalise(), QStringLiteral("élodie.martin"));
+    login.FModeComparaison = NORM_IGNORECASE | NORM_IGNORENONSPACE;
+    EXPECT_EQ(login.GetEnClairNormalise(), QStringLiteral("elodie.martin"));
+    login.FModeComparaison = 0;
+    EXPECT_EQ(login.GetEnClairNormalise(), QStringLiteral("Élodie.MARTIN"));
+    EXPECT_EQ(MessageDe([] { TypeLoginChiffre().GetEnClairNormalise(); }), QStringLiteral("Erreur de déchiffrement."));
+}
+
+TEST(LoginChiffre, OlderFixedFormIsCutAtItsEndAndTrimmed) {
+    auto Ancien = [](const QString& ATexte) {
+        QByteArray clair(64, '\0');
+        std::memcpy(clair.data(), ATexte.utf16(), size_t(std::min<qsizetype>(ATexte.size(), 32)) * 2);
+        const QByteArray valeur = Brouiller(clair, 0x0A0B0C0D);
+        TypeLoginChiffreV1 v;
+        std::memcpy(v.Valeurs, valeur.constData(), 68);
+        return TypeLoginChiffre(v);
+    };
+    const TypeLoginChiffre court = Ancien(QStringLiteral("  m.durand "));
+    EXPECT_EQ(court.GetEnClair(), QStringLiteral("m.durand"));
+    EXPECT_EQ(court.FModeComparaison, NORM_IGNORECASE);
+    const QString plein = QStringLiteral("abcdefghijklmnopqrstuvwxyz012345");
+    EXPECT_EQ(Ancien(plein).GetEnClair(), plein) << "32 characters fill the block with no end mark";
+    EXPECT_EQ(Ancien(QString()).GetEnClair(), QString());
+}
