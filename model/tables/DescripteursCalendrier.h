@@ -37,8 +37,12 @@ inline constexpr TTypeInfo TypeInfoTypeChoixFrequencePlace{.Kind = tkSet,
                                                            .MaxValue = 2,
                                                            .TypeElement = &TypeInfoTypeFrequencePlace};
 
-inline constexpr TTypeInfo TypeInfoTypeJourSemaine{
-    .Kind = tkInteger, .Nom = "TypeJourSemaine", .Taille = 1, .OrdType = TOrdType::otUByte, .MinValue = 0, .MaxValue = 6};
+inline constexpr TTypeInfo TypeInfoTypeJourSemaine{.Kind = tkInteger,
+                                                   .Nom = "TypeJourSemaine",
+                                                   .Taille = 1,
+                                                   .OrdType = TOrdType::otUByte,
+                                                   .MinValue = 0,
+                                                   .MaxValue = 6};
 inline constexpr TTypeInfo TypeInfoTypeJoursSemaine{.Kind = tkSet,
                                                     .Nom = "TypeJoursSemaine",
                                                     .Taille = int32_t(sizeof(TypeJoursSemaine)),

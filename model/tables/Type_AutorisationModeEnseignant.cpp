@@ -17,8 +17,9 @@ void CopierChampsParNom(const TTypeInfo& ASource, const void* AAncien, const TTy
         for (const TChampType& s : ASource.Champs) {
             if (std::strcmp(s.Nom, d.Nom) != 0)
                 continue;
-            const bool memeType = s.Type == d.Type || (s.Type && d.Type && s.Type->Kind != tkRecord &&
-                                                       s.Type->Kind == d.Type->Kind && s.Type->Taille == d.Type->Taille);
+            const bool memeType =
+                s.Type == d.Type || (s.Type && d.Type && s.Type->Kind != tkRecord && s.Type->Kind == d.Type->Kind &&
+                                     s.Type->Taille == d.Type->Taille);
             if (memeType && d.Type)
                 std::memcpy(static_cast<unsigned char*>(ANouveau) + d.Offset,
                             static_cast<const unsigned char*>(AAncien) + s.Offset, std::size_t(d.Type->Taille));
@@ -160,7 +161,9 @@ TypeAutorisationProfPrincipal TypeNetAutorisationProfPrincipalTEVAvant20::Conver
 TypeAutorisationProfPrincipal TypeNetAutorisationProfPrincipalKORAvant12::Convert() const {
     return CopieParNom<TypeAutorisationProfPrincipal>(*this);
 }
-TypeAutorisationNet TypeNetAutorisationNetKORAvant12::Convert() const { return CopieParNom<TypeAutorisationNet>(*this); }
+TypeAutorisationNet TypeNetAutorisationNetKORAvant12::Convert() const {
+    return CopieParNom<TypeAutorisationNet>(*this);
+}
 
 TypeAutorisationStage TypeNetAutorisationStageTEVAvant20::Convert() const { return ConvertirStage(*this); }
 TypeAutorisationStage TypeNetAutorisationStageKORAvant20::Convert() const { return ConvertirStage(*this); }
