@@ -29,6 +29,9 @@ A declaration file:
     [[enregistrements]]                              # records held inside others
     nom = "TypeTelephonePortable"
     champs = [["Indicatif", "string"], ["Numero", "string"]]
+    packe = true                     # optional: fields one after the other, no gaps
+    taille = 12                      # optional: the size the record must have (checked)
+    declarations = ["TypeX Convert() const;"]   # optional members, defined by hand
 
     [[tables]]
     nom = "Civilite"                 # TypeCivilite, TXiCivilite_Base, TXiCivilite
@@ -110,6 +113,7 @@ class Type:
 
     def __init__(self, cpp, typeinfo, defaut, fichier=None, dims=None):
         self.cpp, self.typeinfo, self.defaut = cpp, typeinfo, defaut
+        self.entete = None      # header of an outside type
         self.fichier = fichier  # declaration file that defines it, when generated
         self.dims = dims        # C array suffix for arrays
 
@@ -135,6 +139,8 @@ class Catalogue:
             for k in ("cpp", "typeinfo"):
                 if k not in t:
                     raise DeclarationError(f"type '{nom}' needs '{k}'")
+            if nom in self.externes and self.externes[nom] != t:
+                raise DeclarationError(f"type '{nom}' declared twice in different ways")
             self.externes[nom] = t
         for e in d.get("enumerations", []):
             nom = identifiant(e.get("nom"), "enumeration")
@@ -225,7 +231,9 @@ class Catalogue:
             return Type(texte, f"TypeInfo{texte}", None, self.enregistrements[texte][0])
         if texte in self.externes:
             t = self.externes[texte]
-            return Type(t["cpp"], t["typeinfo"], t.get("defaut"))
+            ty = Type(t["cpp"], t["typeinfo"], t.get("defaut"))
+            ty.entete = t.get("entete")
+            return ty
         raise DeclarationError(f"unknown type '{texte}'")
 
 
@@ -280,6 +288,20 @@ class Generateur:
             if n not in self.cat.tables:
                 raise DeclarationError(f"table '{t['nom']}' refers to unknown table '{n}'")
         return sorted(noms, key=lambda n: cle_unite(self.cat.tables[n]["unite"]).lower())
+
+    def entetes_externes(self, stem, d):
+        """Headers of the outside types this file's records use, wherever they were declared."""
+        entetes = []
+        for _, champs, _ in [self.cat.enregistrements[r["nom"]] for r in d.get("enregistrements", [])] + \
+                [self.cat.enregistrements[t.get("enregistrement", "Type" + t["nom"])] for t in d.get("tables", [])]:
+            for entree in champs:
+                if isinstance(entree, list) and len(entree) == 2:
+                    texte = entree[1]
+                    m = TABLEAU.match(texte.strip())
+                    ty = self.cat.resoudre(m.group(2) if m else texte, stem)
+                    if ty.entete:
+                        entetes.append(ty.entete)
+        return entetes
 
     def dependances_fichier(self, stem, d):
         """Generated headers this file's header needs (types it uses from other files)."""
@@ -338,10 +360,14 @@ class Generateur:
                       f".TypeElement = &{element.typeinfo}, .TailleElement = int32_t(sizeof({element.cpp}))}};"]
         return o + [""] if o else o
 
-    def enregistrement(self, nom, champs, stem):
+    def enregistrement(self, nom, champs, stem, options=None):
+        options = options or {}
         types = [self.cat.resoudre(e[1], stem) for e in champs if isinstance(e, list) and len(e) == 2]
         o = self.descripteurs_annexes(stem, {t.typeinfo for t in types})
-        o.append(f"struct {nom} {{")
+        packe = bool(options.get("packe", False))
+        if packe and any(t.cpp in ("QString", "TBytes") for t in types):
+            raise DeclarationError(f"record {nom}: a packed record holds only plain fields")
+        o.append(f"struct {'[[gnu::packed]] ' if packe else ''}{nom} {{")
         descr = []
         vus = set()
         for entree in champs:
@@ -360,7 +386,15 @@ class Generateur:
             else:
                 o.append(f"    {ty.cpp} {cnom} = {ty.defaut};")
             descr.append(f"{{{chaine(cnom)}, int32_t(offsetof({nom}, {cnom})), &{ty.typeinfo}}}")
-        o += ["};", "namespace detail {", f"inline constexpr TChampType Champs{nom}[] = {{"]
+        for decl in options.get("declarations", []):
+            o.append(f"    {decl}")
+        o.append("};")
+        if "taille" in options:
+            taille = options["taille"]
+            if not isinstance(taille, int) or isinstance(taille, bool) or taille <= 0:
+                raise DeclarationError(f"record {nom}: 'taille' must be a positive integer")
+            o.append(f"static_assert(sizeof({nom}) == {taille}, \"{nom} must take {taille} bytes\");")
+        o += ["namespace detail {", f"inline constexpr TChampType Champs{nom}[] = {{"]
         o += [f"    {d}," for d in descr]
         o += ["};", "} // namespace detail",
               f"inline constexpr TTypeInfo TypeInfo{nom}{{.Kind = tkRecord, .Nom = {chaine(nom)}, "
@@ -532,6 +566,7 @@ class Generateur:
         for nom, t in d.get("types", {}).items():
             if "entete" in t:
                 entetes.append(t["entete"])
+        entetes += self.entetes_externes(stem, d)
         for t in d.get("tables", []):
             if "parametres_entete" in t:
                 entetes.append(t["parametres_entete"])
@@ -550,7 +585,7 @@ class Generateur:
         for e in d.get("enumerations", []):
             h += self.enumeration(e["nom"], e["valeurs"])
         for r in d.get("enregistrements", []):
-            h += self.enregistrement(r["nom"], r.get("champs", []), stem)[0]
+            h += self.enregistrement(r["nom"], r.get("champs", []), stem, r)[0]
         c = [f"// Generated by tools/tablegen from {source}; edit the declaration instead.", "",
              f'#include "{self.entete_genere(stem)}"', ""]
         inclus = set()

@@ -35,6 +35,11 @@ CAS = [
     ("registered table needing an unregistered one", '[[tables]]\nnom = "T"\nregistre = false\n'
      'champs = [["N", "Cardinal"]]\n[[tables]]\nnom = "U"\nchamps = [["N", "Cardinal"]]\n'
      'references = [{ champ = "N", table = "T" }]', "which is not"),
+
+    ("packed record with a string", '[[enregistrements]]\nnom = "R"\npacke = true\nchamps = [["S", "string"]]',
+     "only plain fields"),
+    ("record size not a number", '[[enregistrements]]\nnom = "R"\ntaille = "3"\nchamps = [["N", "Byte"]]',
+     "'taille' must be"),
     ("bad ident mode", '[[tables]]\nnom = "T"\nident = "double"\nchamps = [["N", "Cardinal"]]', "'ident' must be"),
 ]
 
@@ -92,6 +97,19 @@ class Refus(unittest.TestCase):
                        'classe_unite = "TableAmb_A"\nchamps = [["Ident", "Cardinal"]]')
         self.assertIn("return new TXiA();", c)
         self.assertIn('#include "unites/TableAmb_A.h"', c)
+
+    def test_enregistrement_packe_avec_taille_et_membres(self):
+        with tempfile.TemporaryDirectory() as d:
+            chemin = os.path.join(d, "Decl.toml")
+            with open(chemin, "w", encoding="utf-8") as f:
+                f.write('[[enregistrements]]\nnom = "R"\npacke = true\ntaille = 5\n'
+                        'champs = [["B", "Boolean"], ["N", "Cardinal"]]\ndeclarations = ["int Convert() const;"]\n')
+            cat = tablegen.Catalogue()
+            cat.ajouter(chemin)
+            h, _ = tablegen.Generateur(cat, "decl", "unites").fichier("Decl", cat.fichiers[0][1])
+        self.assertIn("struct [[gnu::packed]] R {", h)
+        self.assertIn("    int Convert() const;\n};", h)
+        self.assertIn('static_assert(sizeof(R) == 5, "R must take 5 bytes");', h)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,16 @@
+#include "model/tables/TableAmb_ContraintesClasse.h"
+
+namespace vsm {
+
+void TXiContraintesClasse::InitialiserArticleVide(TypeContraintesClasse& AArticle) {
+    TXiContraintesClasse_Base::InitialiserArticleVide(AArticle);
+    AArticle.MaxMatinsTravailles = 8;
+    AArticle.MaxApresMidisTravailles = 8;
+    if (const TParametresGrille* grille = Parametres()) {
+        AArticle.NombreHeuresEcourteesAuPlusTot = grille->PlacesParSequence();
+        AArticle.NombreHeuresEcourteesAuPlusTard = grille->PlacesParSequence();
+        AArticle.JoursConcernesDemiPension = grille->JoursOuvres();
+    }
+}
+
+} // namespace vsm
