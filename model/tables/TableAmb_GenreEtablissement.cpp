@@ -14,31 +14,11 @@ bool TXiGenreEtablissement::EstPredefini(uint32_t ANumero) const {
 }
 
 bool TXiGenreEtablissement::EstModifiable(uint32_t ANumero) {
-    return !EstPredefini(ANumero) && TXiGenreEtablissement_Base::EstModifiable(ANumero);
+    return !EstPredefini(ANumero) && TXiAvecNumerosConserves::EstModifiable(ANumero);
 }
 
 bool TXiGenreEtablissement::EstSupprimable(uint32_t ANumero) {
-    return !EstPredefini(ANumero) && TXiGenreEtablissement_Base::EstSupprimable(ANumero);
-}
-
-void TXiGenreEtablissement::Vider() {
-    TXiGenreEtablissement_Base::Vider();
-    FNumeroGenreVide.Definir(0);
-}
-
-TXi_* TXiGenreEtablissement::DebuterTransaction() {
-    FNumeroGenreVide.DebuterTransaction();
-    return TXiGenreEtablissement_Base::DebuterTransaction();
-}
-
-void TXiGenreEtablissement::Valider() {
-    TXiGenreEtablissement_Base::Valider();
-    FNumeroGenreVide.Valider();
-}
-
-void TXiGenreEtablissement::Annuler() {
-    TXiGenreEtablissement_Base::Annuler();
-    FNumeroGenreVide.Annuler();
+    return !EstPredefini(ANumero) && TXiAvecNumerosConserves::EstSupprimable(ANumero);
 }
 
 TypeModeIndexation TXiGenreEtablissement::DeclIndexOrigineCreation(const TypeGenreEtablissement& AArticle) {
@@ -46,7 +26,7 @@ TypeModeIndexation TXiGenreEtablissement::DeclIndexOrigineCreation(const TypeGen
 }
 
 void TXiGenreEtablissement::InitialiserArticleVide(TypeGenreEtablissement& AArticle) {
-    TXiGenreEtablissement_Base::InitialiserArticleVide(AArticle);
+    TXiAvecNumerosConserves::InitialiserArticleVide(AArticle);
     AArticle.OrigineCreation = OCGE_Utilisateur;
 }
 

@@ -10,27 +10,7 @@ uint32_t TXiEnteteCP::GetNumeroParLibelle(const QString& ALibelle) const {
 
 bool TXiEnteteCP::EstSupprimable(uint32_t ANumero) {
     const uint32_t principal = NumeroEntetePrincipal();
-    return !(principal != 0 && ANumero == principal) && TXiEnteteCP_Base::EstSupprimable(ANumero);
-}
-
-void TXiEnteteCP::Vider() {
-    TXiEnteteCP_Base::Vider();
-    FNumeroEntetePrincipal.Definir(0);
-}
-
-TXi_* TXiEnteteCP::DebuterTransaction() {
-    FNumeroEntetePrincipal.DebuterTransaction();
-    return TXiEnteteCP_Base::DebuterTransaction();
-}
-
-void TXiEnteteCP::Valider() {
-    TXiEnteteCP_Base::Valider();
-    FNumeroEntetePrincipal.Valider();
-}
-
-void TXiEnteteCP::Annuler() {
-    TXiEnteteCP_Base::Annuler();
-    FNumeroEntetePrincipal.Annuler();
+    return !(principal != 0 && ANumero == principal) && TXiAvecNumerosConserves::EstSupprimable(ANumero);
 }
 
 TypeModeIndexation TXiEnteteCP::DeclIndexOrigineCreation(const TypeEnteteCP& AArticle) {
@@ -38,7 +18,7 @@ TypeModeIndexation TXiEnteteCP::DeclIndexOrigineCreation(const TypeEnteteCP& AAr
 }
 
 void TXiEnteteCP::InitialiserArticleVide(TypeEnteteCP& AArticle) {
-    TXiEnteteCP_Base::InitialiserArticleVide(AArticle);
+    TXiAvecNumerosConserves::InitialiserArticleVide(AArticle);
     AArticle.OrigineCreation = OCE_Utilisateur;
     AArticle.AfficherLeLogo = true;
     AArticle.AfficherLeTexte = true;
