@@ -24,8 +24,8 @@ struct TDeclarationTable {
     const TTypeInfo* Enregistrement;
     // The tables the constructor takes, in its order.
     std::span<const char* const> Tables;
-    // The settings block the constructor takes first, or null.
-    const char* Parametres;
+    // The settings blocks the constructor takes first, in its order.
+    std::span<const char* const> Parametres;
     TXiClientServeur_* (*Creer)(IFournisseurTables& AFournisseur);
 };
 

@@ -6,7 +6,7 @@ void TXiContraintesClasse::InitialiserArticleVide(TypeContraintesClasse& AArticl
     TXiContraintesClasse_Base::InitialiserArticleVide(AArticle);
     AArticle.MaxMatinsTravailles = 8;
     AArticle.MaxApresMidisTravailles = 8;
-    if (const TParametresGrille* grille = Parametres()) {
+    if (const TParametresGrille* grille = ParametresGrille()) {
         AArticle.NombreHeuresEcourteesAuPlusTot = grille->PlacesParSequence();
         AArticle.NombreHeuresEcourteesAuPlusTard = grille->PlacesParSequence();
         AArticle.JoursConcernesDemiPension = grille->JoursOuvres();

@@ -41,8 +41,8 @@ A declaration file:
     classe_unite = "TableAmb_X"      #   TXiCivilite and written by hand in <UNIT_PREFIX>/<classe_unite>.h
     enregistrement = "TypeCivilite"  # the record (default Type<nom>); without champs, a table
                                      #   declared earlier over that record is shared
-    parametres = "TParametresContact" # optional settings block, first constructor argument
-    parametres_entete = "..."        # its header (else it is declared ahead as a class)
+    parametres = ["TParametresGrille"] # optional settings blocks, first constructor arguments
+    parametres_entete = ["..."]      # their headers (else they are declared ahead as classes)
     tables = ["Eleve"]               # optional tables kept beside the referenced ones
     ident = "unique"                 # ident index: unique (default), nonunique, aucun
     proteges = "tous"                # optional kept built-in numbers: tous, modification, suppression
@@ -237,6 +237,23 @@ class Catalogue:
         raise DeclarationError(f"unknown type '{texte}'")
 
 
+def liste(valeur):
+    """A declaration value that may be one string or a list of them."""
+    if valeur is None:
+        return []
+    return [valeur] if isinstance(valeur, str) else list(valeur)
+
+
+def parametres_table(t):
+    """The settings blocks a table's constructor takes, in alphabetical order."""
+    return sorted(identifiant(p, "settings block") for p in liste(t.get("parametres")))
+
+
+def champ_parametres(p):
+    """The member keeping a settings block: its type name without the leading T."""
+    return p[1:] if p.startswith("T") else p
+
+
 def cle_unite(unite):
     for p in PREFIXES_UNITE:
         if unite.startswith(p):
@@ -408,9 +425,7 @@ class Generateur:
         nom, rec = t["nom"], t["enregistrement"]
         base, classe = f"TXi{nom}_Base", f"TXi{nom}"
         tables = self.tables_constructeur(t)
-        params = t.get("parametres")
-        if params:
-            identifiant(params, "settings block")
+        params = parametres_table(t)
         mode_ident = MODES_IDENT.get(t.get("ident", "unique"))
         if mode_ident is None:
             raise DeclarationError(f"table '{nom}': 'ident' must be unique, nonunique or aucun")
@@ -428,7 +443,7 @@ class Generateur:
                                   f"(const {rec}& A, const {rec}& B, int32_t ANiveau) = 0;")
         if virtuelles and not t.get("manuel"):
             raise DeclarationError(f"table '{nom}' has index methods: it needs a hand-written class (manuel)")
-        args = ([f"{params}* AParametres"] if params else []) + [f"TXi{n}* AXi{n}" for n in tables]
+        args = [f"{p}* A{champ_parametres(p)}" for p in params] + [f"TXi{n}* AXi{n}" for n in tables]
 
         h = [f"// Table {nom} ({t['unite']}).",
              f"class {base} : public TXiClientServeur<{rec}> {{",
@@ -436,7 +451,7 @@ class Generateur:
              f"    {'explicit ' if len(args) == 1 else ''}{base}({', '.join(args)});",
              "    void DeclarerReferences() override;"]
         if params:
-            h.append(f"    {params}* Parametres() const {{ return FParametres; }}")
+            h += [f"    {p}* {champ_parametres(p)}() const {{ return F{champ_parametres(p)}; }}" for p in params]
         for n in tables:
             h.append(f"    TXi{n}* Xi{n}() const {{ return FXi{n}; }}")
         for ix in index:
@@ -466,7 +481,7 @@ class Generateur:
         h += ["", "protected:"]
         h += [f"    {v}" for v in virtuelles]
         if params:
-            h.append(f"    {params}* FParametres;")
+            h += [f"    {p}* F{champ_parametres(p)};" for p in params]
         for n in tables:
             h.append(f"    TXi{n}* FXi{n};")
         for ix in index:
@@ -494,7 +509,7 @@ class Generateur:
         # Constructor and overrides.
         init = [f"TXiClientServeur<{rec}>(int32_t({mode_ident}))"]
         if params:
-            init.append("FParametres(AParametres)")
+            init += [f"F{champ_parametres(p)}(A{champ_parametres(p)})" for p in params]
         init += [f"FXi{n}(AXi{n})" for n in tables]
         c = [f"{base}::{base}({', '.join(args)})", "    : " + ", ".join(init) + " {"]
         for ix in index:
@@ -568,8 +583,7 @@ class Generateur:
                 entetes.append(t["entete"])
         entetes += self.entetes_externes(stem, d)
         for t in d.get("tables", []):
-            if "parametres_entete" in t:
-                entetes.append(t["parametres_entete"])
+            entetes += liste(t.get("parametres_entete"))
         entetes += [self.entete_genere(f) for f in self.dependances_fichier(stem, d)]
         h += [f'#include "{e}"' for e in dict.fromkeys(entetes)]
         h += ["", "namespace vsm {", ""]
@@ -579,7 +593,7 @@ class Generateur:
             for n in self.tables_constructeur(self.cat.tables[t["nom"]]):
                 declarees.add(f"TXi{n}")
             declarees.add(f"TXi{t['nom']}")
-        for p in sorted({t.get("parametres") for t in tables if "parametres_entete" not in t} - {None}):
+        for p in sorted({p for t in tables if "parametres_entete" not in t for p in parametres_table(t)}):
             h.append(f"class {p};")
         h += [f"class {c};" for c in sorted(declarees)] + [""]
         for e in d.get("enumerations", []):
@@ -646,20 +660,21 @@ class Generateur:
             t = self.cat.tables[n]
             tables = self.tables_constructeur(t)
             args = []
-            if t.get("parametres"):
-                p = t["parametres"]
-                args.append(f"static_cast<{p}*>(AFournisseur.Parametres({chaine(p)}))")
+            args += [f"static_cast<{p}*>(AFournisseur.Parametres({chaine(p)}))" for p in parametres_table(t)]
             args += [f"static_cast<TXi{m}*>(AFournisseur.Table({chaine(m)}))" for m in tables]
             param = "IFournisseurTables& AFournisseur" if args else "IFournisseurTables&"
             classe = t.get("classe", f"TXi{n}")
             c += [f"TXiClientServeur_* Creer{n}({param}) {{", f"    return new {classe}({', '.join(args)});", "}"]
             if tables:
                 c.append(f"constexpr const char* Tables{n}[] = {{" + ", ".join(chaine(m) for m in tables) + "};")
+            if parametres_table(t):
+                c.append(f"constexpr const char* Parametres{n}[] = {{" +
+                         ", ".join(chaine(p) for p in parametres_table(t)) + "};")
         c += ["", "constexpr TDeclarationTable Declarations[] = {"]
         for n in ordre:
             t = self.cat.tables[n]
             tables = f"Tables{n}" if self.tables_constructeur(t) else "{}"
-            param = chaine(t["parametres"]) if t.get("parametres") else "nullptr"
+            param = f"Parametres{n}" if parametres_table(t) else "{}"
             c.append(f"    {{{chaine(n)}, {chaine(t['unite'])}, &TypeInfo{t['enregistrement']}, {tables}, {param}, "
                      f"&Creer{n}}},")
         c += ["};", "", "} // namespace", "",

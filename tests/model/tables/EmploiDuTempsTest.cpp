@@ -322,7 +322,7 @@ TEST_F(EmploiDuTemps, ContraintesDeClasseSelonLaGrille) {
     EXPECT_EQ(c.JoursConcernesDemiPension, 0b0011011);
     EXPECT_EQ(c.MaxHeuresParJour, 0u);
     EXPECT_EQ(c.JoursEcourtesAuPlusTotGarantis, 0u);
-    EXPECT_EQ(Contraintes().Parametres(), &FGrille);
+    EXPECT_EQ(Contraintes().ParametresGrille(), &FGrille);
 }
 
 } // namespace

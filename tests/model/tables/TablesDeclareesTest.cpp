@@ -54,8 +54,9 @@ TEST(TablesDeclarees, RegistreDansLOrdreDeCreationAvecSesConstructeurs) {
     EXPECT_EQ(e.Enregistrement, &TypeInfoTypeEvenementEssai);
     ASSERT_EQ(e.Tables.size(), 2u);
     EXPECT_STREQ(e.Tables[0], "CategorieEssai");
-    EXPECT_STREQ(e.Parametres, "TParametresEssai");
-    EXPECT_EQ(base.Evenements().Parametres(), &base.FParametres);
+    ASSERT_EQ(e.Parametres.size(), 1u);
+    EXPECT_STREQ(e.Parametres[0], "TParametresEssai");
+    EXPECT_EQ(base.Evenements().ParametresEssai(), &base.FParametres);
     EXPECT_EQ(base.Evenements().XiCategorieEssai(), &base.Categories());
     EXPECT_EQ(base.Evenements().XiOrigineEssai(), &base.Origines());
 }
