@@ -3,28 +3,22 @@
 // point to. The contract with the empty code is the default one: it cannot be
 // deleted, and its number follows the table's transactions.
 
+#include "model/tables/NumerosConserves.h"
 #include "model/tables/decl/AssurancesEtContrats.h"
 
 namespace vsm {
 
-class TXiContrat : public TXiContrat_Base {
+class TXiContrat : public TXiAvecNumerosConserves<TXiContrat_Base, 1> {
 public:
-    using TXiContrat_Base::TXiContrat_Base;
+    using TXiAvecNumerosConserves::TXiAvecNumerosConserves;
 
     // 0 when no contract has that code (case ignored).
     uint32_t GetNumeroParCode(const QString& ACode);
-
     // The default contract, 0 while none is recorded.
-    uint32_t NumeroContratParDefaut() const { return FNumeroContratParDefaut; }
-    void SetNumeroContratParDefaut(uint32_t ANumero);
+    uint32_t NumeroContratParDefaut() const { return NumeroConserve(0); }
+    void SetNumeroContratParDefaut(uint32_t ANumero) { SetNumeroConserve(0, ANumero); }
 
     bool EstSupprimable(uint32_t ANumero) override;
-    void Vider() override;
-    void SauverEtat(TEtatXi& AEtat) const override;
-    void RestaurerEtat(const TEtatXi& AEtat) override;
-
-private:
-    uint32_t FNumeroContratParDefaut = 0;
 };
 
 } // namespace vsm

@@ -4,31 +4,23 @@
 // can be neither modified nor deleted, and its number follows the table's
 // transactions.
 
+#include "model/tables/NumerosConserves.h"
 #include "model/tables/decl/ReferencesEleve.h"
 
 namespace vsm {
 
-class TXiRegimeSortie : public TXiRegimeSortie_Base {
+class TXiRegimeSortie : public TXiAvecNumerosConserves<TXiRegimeSortie_Base, 1> {
 public:
-    using TXiRegimeSortie_Base::TXiRegimeSortie_Base;
+    using TXiAvecNumerosConserves::TXiAvecNumerosConserves;
 
     // 0 when no regime has that code (case ignored).
     uint32_t GetNumeroParCode(const QString& ACode);
-
     // The default regime, 0 while none is recorded.
-    uint32_t NumeroRegimeSortieParDefaut() const { return FNumeroRegimeSortieParDefaut; }
-    void SetNumeroRegimeSortieParDefaut(uint32_t ANumero);
+    uint32_t NumeroRegimeSortieParDefaut() const { return NumeroConserve(0); }
+    void SetNumeroRegimeSortieParDefaut(uint32_t ANumero) { SetNumeroConserve(0, ANumero); }
 
-    void SauverEtat(TEtatXi& AEtat) const override;
-    void RestaurerEtat(const TEtatXi& AEtat) override;
     bool EstModifiable(uint32_t ANumero) override;
     bool EstSupprimable(uint32_t ANumero) override;
-    void Vider() override;
-
-private:
-    bool EstParDefaut(uint32_t ANumero) const { return ANumero != 0 && ANumero == FNumeroRegimeSortieParDefaut; }
-
-    uint32_t FNumeroRegimeSortieParDefaut = 0;
 };
 
 } // namespace vsm

@@ -7,8 +7,8 @@ namespace {
 // The absence rights of the 22 and 23 layouts, which differ only in where the
 // dispensation consultation comes from.
 template <class Absence>
-TypeAutorisationAbsence AbsenceAvant23(const Absence& A, bool AConsulterDispense) {
-    TypeAutorisationAbsence r;
+TypeAutorisationAbsencePersonnel AbsenceAvant23(const Absence& A, bool AConsulterDispense) {
+    TypeAutorisationAbsencePersonnel r;
     r.AutoriserSaisie_Absence = A.AutoriserSaisie_Absence;
     r.ModifierMotifs_Absence = A.ModifierMotifs_Absence;
     r.AutoriserSaisie_AbsenceRepas = A.AutoriserSaisie_AbsenceRepas;

@@ -13,7 +13,7 @@ namespace vsm {
 // The rights of the two connection modes, MCP_Korvane first.
 using TypeModeAutorisationPersonnel = TypeRubriqueAutorisation[2];
 
-static_assert(sizeof(TypeAutorisationAbsence) == 18);
+static_assert(sizeof(TypeAutorisationAbsencePersonnel) == 18);
 static_assert(sizeof(TypeAutorisationEleve) == 1);
 static_assert(sizeof(TypeAutorisationPunitionPersonnel) == 3);
 static_assert(sizeof(TypeAutorisationVieEtablissement) == 6);

@@ -192,9 +192,6 @@ struct TEtatXi {
     uint32_t FNombre = 0;
     // For a derived table's own counter (the client-server table's ident counter).
     uint32_t FCompteurDerive = 0;
-    // The numbers a table class keeps beside its articles (a default article)
-    // and wants to follow its transactions, in that class's own order.
-    std::vector<uint32_t> FNumerosConserves;
 };
 
 struct TBackupArticleXi_;
@@ -384,9 +381,6 @@ public:
 
 protected:
     void SetEtat(int32_t AEtat) { FEtatDerniereOperation = AEtat; }
-    // Opens the transaction level still pending, so that it saves the state
-    // before a change of what the table keeps beside its articles.
-    void PreparerChangementEtat() { MaterialiserTransaction(); }
 
 private:
     void MaterialiserTransaction();
