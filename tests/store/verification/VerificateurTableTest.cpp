@@ -161,8 +161,9 @@ TEST_F(TFixtureReferences, CorrectorsMendBrokenArticles) {
         EXPECT_TRUE(texte.contains(QString::fromUtf8(c.Ligne))) << qPrintable(texte);
         EXPECT_TRUE(texte.contains(QStringLiteral("\r\n   "))) << "each correction on its own indented line";
         EXPECT_EQ(base.Notes->NombreArticles(), c.NotesRestantes);
-        if (base.Notes->ExisteArticle(1))
+        if (base.Notes->ExisteArticle(1)) {
             EXPECT_EQ(base.Notes->Contenu(1)->Matiere, c.MatiereDeLaNote1);
+        }
     }
 }
 
