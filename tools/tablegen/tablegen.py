@@ -358,8 +358,11 @@ class Generateur:
         return o
 
     def descripteurs_annexes(self, stem, idents):
-        """The set and array descriptors among idents not yet written."""
+        """The set and array descriptors among idents not yet written (with the
+        set descriptors of array elements, written before their arrays)."""
         o = []
+        idents = set(idents) | {element.typeinfo for ident, (f, _, _, element, _) in self.cat.tableaux.items()
+                                if f == stem and ident in idents}
         for ident, (f, texte, enum, taille) in self.cat.ensembles.items():
             if f == stem and ident in idents and ident not in self.emis:
                 self.emis.add(ident)

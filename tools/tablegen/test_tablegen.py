@@ -111,6 +111,15 @@ class Refus(unittest.TestCase):
         self.assertIn("    int Convert() const;\n};", h)
         self.assertIn('static_assert(sizeof(R) == 5, "R must take 5 bytes");', h)
 
+    def test_tableau_d_ensembles(self):
+        fichiers = {}
+        generer('[[tables]]\nnom = "T"\nchamps = [["Ident", "Cardinal"], ["E", "array[TypeGenre] of set of TypeGenre"]]',
+                fichiers)
+        h = fichiers["Decl"]
+        self.assertIn("uint8_t E[2] = {};", h)
+        self.assertLess(h.index("inline constexpr TTypeInfo TypeInfo_EnsembleTypeGenre"),
+                        h.index("inline constexpr TTypeInfo TypeInfo_Tableau_TypeGenre_set_of_TypeGenre"))
+
 
 if __name__ == "__main__":
     unittest.main()
