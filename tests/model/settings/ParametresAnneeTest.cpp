@@ -324,5 +324,25 @@ TEST_F(AnneeDUneNouvelleBase, DepuisLeFichierDesVacances) {
     EXPECT_EQ(annee.AnneeScolaire(), "2025-2026");
 }
 
+// Holidays that do not frame the year (no summer around 1 August) cannot give
+// dates: the defaults stay.
+TEST_F(AnneeDUneNouvelleBase, VacancesQuiNEncadrentPasLAnnee) {
+    QFile f(FDossier.filePath("vacances.xml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"(<calendrier><zone libelle="A">
+      <vacances debut="2025-10-18" fin="2025-11-03"/>
+      <vacances debut="2025-12-20" fin="2026-01-05"/>
+      <vacances debut="2026-02-07" fin="2026-02-23"/>
+    </zone></calendrier>)");
+    f.close();
+    TPorteeHorloge horloge(EncodeDate(2025, 5, 2));
+    TDateTime debut, fin;
+    bool depuisVacances = true;
+    DatesAnneeScolaireParDefaut(debut, fin, depuisVacances);
+    EXPECT_FALSE(depuisVacances);
+    EXPECT_EQ(debut, EncodeDate(2025, 9, 1));
+    EXPECT_EQ(fin, EncodeDate(2025, 9, 1) + 363);
+}
+
 } // namespace
 } // namespace vsm
