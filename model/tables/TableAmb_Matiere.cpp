@@ -218,8 +218,7 @@ bool TXiMatiere::SetEstExtraiteListe(std::span<const uint32_t> ANumeros, bool AV
 // --- New records
 
 uint32_t TXiMatiere::EffectifParGroupeParDefaut() const {
-    // The forecast settings are not part of the base yet: no default until they are.
-    return 0;
+    return FParametresPrevisionnel ? FParametresPrevisionnel->EffectifParGroupeParDefaut() : 0;
 }
 
 void TXiMatiere::InitialiserArticleVide(TypeMatiere& AArticle) {

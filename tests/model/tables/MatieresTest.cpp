@@ -19,7 +19,7 @@ class Matieres : public ::testing::Test {
 protected:
     // The forecast settings are not part of the base yet.
     Matieres()
-        : FBase(TablesAmb(), {{"TParametresPrevisionnel", nullptr}}), M(FBase.Xi<TXiMatiere>("Matiere")),
+        : FBase(TablesAmb(), {{"TParametresPrevisionnel", &FPrevisionnel}}), M(FBase.Xi<TXiMatiere>("Matiere")),
           G(FBase.Xi<TXiMetaMatiere>("MetaMatiere")) {}
 
     uint32_t Groupe(const QString& ALibelle, TypeOrigineCreationMetaMatiere AOrigine = OCMM_Utilisateur,
@@ -51,6 +51,7 @@ protected:
         return Vecteur(n);
     }
 
+    TParametresPrevisionnel FPrevisionnel;
     essai::TBaseDeclaree FBase;
     TXiMatiere& M;
     TXiMetaMatiere& G;
@@ -63,7 +64,7 @@ TEST_F(Matieres, NouveauxArticles) {
     M.InitialiserArticle(m);
     EXPECT_EQ(m.CouleurMatiere, 0xC0C0C0);
     EXPECT_EQ(m.NumeroMetaMatiere, 0u);
-    EXPECT_EQ(m.EffectifParGroupe, 0u);
+    EXPECT_EQ(m.EffectifParGroupe, 15u); // the forecast settings' default
     EXPECT_FALSE(m.EstExtraite);
     EXPECT_TRUE(TXiMatiere::EstArticleParDefaut(m));
 

@@ -8,6 +8,7 @@
 #include "model/tables/TableAmb_Grade.h"
 #include "model/tables/TableAmb_InspecteurPedagogique.h"
 #include "model/tables/TableAmb_Statut.h"
+#include "model/tables/decl/ImportMinistere.h"
 #include "model/tables/decl/TablesAmb.h"
 
 #include "store/xi/ExceptionsXi.h"
@@ -144,8 +145,13 @@ TEST_F(ReferencesProfesseur, FonctionsProtegeesSuiventLaTable) {
 }
 
 TEST_F(ReferencesProfesseur, DisciplinesNomsEtLibelles) {
-    const uint32_t lettres = Discipline(QStringLiteral("L0202"), QStringLiteral("Lettres modernes"), 7);
-    const uint32_t sansLibelle = Discipline(QStringLiteral("H1000"), QString(), 7);
+    TypeDisciplineGEP ministere;
+    ministere.Nom = QStringLiteral("LETTRES");
+    const uint32_t gep = FBase.Xi<TXiDisciplineGEP>("DisciplineGEP").Creer(ministere);
+    const uint32_t lettres = Discipline(QStringLiteral("L0202"), QStringLiteral("Lettres modernes"), gep);
+    const uint32_t sansLibelle = Discipline(QStringLiteral("H1000"), QString(), gep);
+    // The ministry discipline must exist.
+    EXPECT_THROW(Discipline(QStringLiteral("X"), QString(), gep + 1), EExceptionReferencementInvalide);
     const uint32_t eps = Discipline(QStringLiteral("Éducation"), QStringLiteral("EPS"));
     EXPECT_THROW(Discipline(QStringLiteral("l0202"), QStringLiteral("Autre")), EExceptionCreationImpossible);
 
@@ -171,7 +177,7 @@ TEST_F(ReferencesProfesseur, DisciplinesNomsEtLibelles) {
     EXPECT_EQ(Disciplines().ChercherParNom(QStringLiteral("Educ"), true), 0u);
 
     TCardinalDynArray numeros;
-    Disciplines().GetNumerosParNumeroDisciplineGEP(7, numeros);
+    Disciplines().GetNumerosParNumeroDisciplineGEP(gep, numeros);
     EXPECT_EQ(Vecteur(numeros), (std::vector<uint32_t>{lettres, sansLibelle}));
 }
 
