@@ -1,6 +1,6 @@
 #pragma once
 // The classes and class parts delivered by the ministry import. A name is
-// unique among the whole classes, and among the parts, of one establishment
+// unique among the whole classes, and among the class parts, of one establishment
 // of the base.
 
 #include "model/tables/decl/ImportMinistere.h"
