@@ -17,7 +17,9 @@ A declaration file:
 
     includes = ["core/calendar/Domaine.h"]          # optional extra headers
 
-    [types.TypeDomaine]                              # optional outside types
+    [types.TypeDomaine]                              # optional outside types, shared by every
+                                                     #   file (one definition; its header is
+                                                     #   included wherever it is used)
     cpp = "TypeDomaine"
     typeinfo = "TypeInfoTypeDomaine"
     entete = "core/calendar/Domaine.h"
