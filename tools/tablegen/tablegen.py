@@ -27,6 +27,8 @@ A declaration file:
     [[enumerations]]
     nom = "TypeOrigineCreationCivilite"
     valeurs = ["OCC_Utilisateur", "OCC_Pre_Monsieur"]
+    portee = true                    # optional: a scoped enumeration (enum class), for
+                                     #   values without a prefix of their own
 
     [[enregistrements]]                              # records held inside others
     nom = "TypeTelephonePortable"
@@ -59,6 +61,7 @@ A declaration file:
                   { champ = "NumeroIndividu", genre = "Genre", enumeration = "TypeGenreIndividu" }]
     lecteurs = [["GetNom", "Nom"]]   # readers of a field (the default value when absent)
     declarations = ["QString GetLibelleEtDepartement(uint32_t ANumero) const;"]
+    declarations_enregistrement = ["bool EstValide() const;"]  # optional members of the record
 
 Field types: Boolean, Byte, ShortInt, Word, SmallInt, Integer, Cardinal, Int64,
 Single, Double, TDateTime, Currency, Char, string, TGUID, TBytes (or
@@ -123,6 +126,7 @@ class Type:
 class Catalogue:
     def __init__(self):
         self.enumerations = {}   # name -> (file, values)
+        self.portees = set()     # the scoped enumerations
         self.enregistrements = {}  # name -> (file, fields, table or None)
         self.externes = {}       # name -> dict
         self.tables = {}         # name -> dict (with 'fichier')
@@ -153,6 +157,8 @@ class Catalogue:
                 identifiant(v, f"value of {nom}")
             self.unique(nom)
             self.enumerations[nom] = (stem, valeurs)
+            if e.get("portee", False):
+                self.portees.add(nom)
         for r in d.get("enregistrements", []):
             nom = identifiant(r.get("nom"), "record")
             self.unique(nom)
@@ -350,7 +356,8 @@ class Generateur:
     def enumeration(self, nom, valeurs):
         taille = "uint8_t" if len(valeurs) <= 256 else "uint16_t"
         ot = "otUByte" if len(valeurs) <= 256 else "otUWord"
-        o = [f"enum {nom} : {taille} {{ " + ", ".join(valeurs) + " };",
+        genre = "enum class" if nom in self.cat.portees else "enum"
+        o = [f"{genre} {nom} : {taille} {{ " + ", ".join(valeurs) + " };",
              f"namespace detail {{",
              f"inline constexpr const char* Noms{nom}[] = {{" + ", ".join(chaine(v) for v in valeurs) + "};",
              "} // namespace detail",
@@ -615,7 +622,8 @@ class Generateur:
                 rf, rchamps, _ = self.cat.enregistrements[t["enregistrement"]]
                 champs = {ch[0]: self.cat.resoudre(ch[1], rf) for ch in rchamps}
             else:
-                rh, champs = self.enregistrement(t["enregistrement"], t.get("champs", []), stem)
+                options = {"declarations": liste(t.get("declarations_enregistrement"))}
+                rh, champs = self.enregistrement(t["enregistrement"], t.get("champs", []), stem, options)
                 h += rh
             bh, bc, refs = self.classe_base(t, champs)
             h += bh

@@ -120,6 +120,16 @@ class Refus(unittest.TestCase):
         self.assertLess(h.index("inline constexpr TTypeInfo TypeInfo_EnsembleTypeGenre"),
                         h.index("inline constexpr TTypeInfo TypeInfo_Tableau_TypeGenre_set_of_TypeGenre"))
 
+    def test_enumeration_portee_et_membres_de_l_enregistrement(self):
+        fichiers = {}
+        generer('[[enumerations]]\nnom = "TypeEtat"\nportee = true\nvaleurs = ["Aucun", "Pose"]\n'
+                '[[tables]]\nnom = "T"\ndeclarations_enregistrement = ["bool EstValide() const;"]\n'
+                'champs = [["Ident", "Cardinal"], ["Etat", "TypeEtat"], ["Genre", "TypeGenre"]]', fichiers)
+        h = fichiers["Decl"]
+        self.assertIn("enum class TypeEtat : uint8_t { Aucun, Pose };", h)
+        self.assertIn("enum TypeGenre : uint8_t { G_A, G_B };", h)
+        self.assertIn("    bool EstValide() const;\n};", h)
+
 
 if __name__ == "__main__":
     unittest.main()
