@@ -23,8 +23,7 @@ bool EstGenreExclusion(TypeGenreSanction AGenre, bool AAvecExclusionDefinitive) 
 
 // --- Generated part's lookups
 
-uint32_t TXiNatureSanction_Base::GetNumeroParGenreEtLibelle(TypeGenreSanction AGenreSanction,
-                                                            const QString& ALibelle) {
+uint32_t TXiNatureSanction_Base::GetNumeroParGenreEtLibelle(TypeGenreSanction AGenreSanction, const QString& ALibelle) {
     TypeNatureSanction cle;
     cle.GenreSanction = AGenreSanction;
     cle.Libelle = ALibelle;

@@ -184,8 +184,8 @@ void TXiSanction::GetNumerosEnVigueurALaDate(TypeGenreSanction AGenreSanction, T
     ANumeros = EnTableau(trouves);
 }
 
-uint32_t TXiSanction::GetExclusionEleveALaDate(uint32_t ANumeroEleve, TypeGenreSanction AGenreSanction,
-                                               TDateTime ADate, TypeSetDemiJournee ADemiJournees) {
+uint32_t TXiSanction::GetExclusionEleveALaDate(uint32_t ANumeroEleve, TypeGenreSanction AGenreSanction, TDateTime ADate,
+                                               TypeSetDemiJournee ADemiJournees) {
     // A date with a time of day still belongs to its day: the last day of an
     // exclusion is covered up to its end.
     const double jour = Jour(ADate);
@@ -213,8 +213,7 @@ uint32_t TXiSanction::GetExclusionEleveALaDate(uint32_t ANumeroEleve, TypeGenreS
         case GS_ExclusionTemporaireEtablissement:
         case GS_ExclusionTemporaireClasse:
         case GS_Responsabilisation:
-            couvre = debut <= jour && jour <= fin &&
-                     demiJourneeRespectee(*a, ADemiJournees == DemiJourneesJourEntier);
+            couvre = debut <= jour && jour <= fin && demiJourneeRespectee(*a, ADemiJournees == DemiJourneesJourEntier);
             break;
         case GS_ExclusionDefinitive:
             couvre = EstPosee(a->DateDebut) && debut <= jour;
@@ -222,9 +221,9 @@ uint32_t TXiSanction::GetExclusionEleveALaDate(uint32_t ANumeroEleve, TypeGenreS
         case GS_Autre_Exclusion:
         case GS_ExclusionInternat:
         case GS_ExclusionDP:
-            couvre = EstPosee(a->DateDebut) && EstPosee(a->DateFin) && debut <= jour && jour <= fin &&
-                     demiJourneeRespectee(*a, ADemiJournees != DemiJourneesMatin &&
-                                                  ADemiJournees != DemiJourneesApresMidi);
+            couvre =
+                EstPosee(a->DateDebut) && EstPosee(a->DateFin) && debut <= jour && jour <= fin &&
+                demiJourneeRespectee(*a, ADemiJournees != DemiJourneesMatin && ADemiJournees != DemiJourneesApresMidi);
             break;
         default:
             break;
