@@ -5,6 +5,7 @@
 #include "model/tables/DeclarationTable.h"
 #include "store/xi/XiClientServeur.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -15,13 +16,18 @@ namespace vsm::essai {
 
 class TBaseDeclaree : public IFournisseurTables {
 public:
-    // ARegistre: the generated registry; AParametres: the settings blocks by type name.
-    explicit TBaseDeclaree(std::span<const TDeclarationTable> ARegistre, std::map<std::string, void*> AParametres = {})
+    // ARegistre: the generated registry; AParametres: the settings blocks by type name;
+    // AAvantReferences: run once every table exists, before any reference is
+    // declared (where a base associates the kind enumerations with their tables).
+    explicit TBaseDeclaree(std::span<const TDeclarationTable> ARegistre, std::map<std::string, void*> AParametres = {},
+                           const std::function<void(TBaseDeclaree&)>& AAvantReferences = {})
         : FParametres(std::move(AParametres)) {
         for (const TDeclarationTable& d : ARegistre) {
             FTables[d.Nom].reset(d.Creer(*this));
             FOrdre.push_back(d.Nom);
         }
+        if (AAvantReferences)
+            AAvantReferences(*this);
         for (const std::string& n : FOrdre)
             FTables[n]->DeclarerReferences();
         for (const std::string& n : FOrdre)
