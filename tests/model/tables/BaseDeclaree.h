@@ -5,6 +5,7 @@
 #include "model/tables/DeclarationTable.h"
 #include "store/xi/XiClientServeur.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -15,13 +16,21 @@ namespace vsm::essai {
 
 class TBaseDeclaree : public IFournisseurTables {
 public:
+    // Registers, once every table exists, the table of each value of a kind enumeration.
+    using TDeclarationGenres = std::function<void(TBaseDeclaree&, TAssocParGenreValeurEtTable&)>;
+
     // ARegistre: the generated registry; AParametres: the settings blocks by type name.
-    explicit TBaseDeclaree(std::span<const TDeclarationTable> ARegistre, std::map<std::string, void*> AParametres = {})
+    explicit TBaseDeclaree(std::span<const TDeclarationTable> ARegistre, std::map<std::string, void*> AParametres = {},
+                           const TDeclarationGenres& ADeclarerGenres = {})
         : FParametres(std::move(AParametres)) {
         for (const TDeclarationTable& d : ARegistre) {
             FTables[d.Nom].reset(d.Creer(*this));
             FOrdre.push_back(d.Nom);
         }
+        if (ADeclarerGenres)
+            ADeclarerGenres(*this, FAssocGenres);
+        for (const std::string& n : FOrdre)
+            FTables[n]->DefinirAssociationGenres(&FAssocGenres);
         for (const std::string& n : FOrdre)
             FTables[n]->DeclarerReferences();
         for (const std::string& n : FOrdre)
@@ -43,6 +52,7 @@ public:
     const std::vector<std::string>& Ordre() const { return FOrdre; }
 
 private:
+    TAssocParGenreValeurEtTable FAssocGenres;
     std::map<std::string, void*> FParametres;
     std::map<std::string, std::unique_ptr<TXiClientServeur_>> FTables;
     std::vector<std::string> FOrdre;
