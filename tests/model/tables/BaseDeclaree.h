@@ -16,18 +16,21 @@ namespace vsm::essai {
 
 class TBaseDeclaree : public IFournisseurTables {
 public:
-    // ARegistre: the generated registry; AParametres: the settings blocks by type name;
-    // AAvantReferences: run once every table exists, before any reference is
-    // declared (where a base associates the kind enumerations with their tables).
+    // Registers, once every table exists, the table of each value of a kind enumeration.
+    using TDeclarationGenres = std::function<void(TBaseDeclaree&, TAssocParGenreValeurEtTable&)>;
+
+    // ARegistre: the generated registry; AParametres: the settings blocks by type name.
     explicit TBaseDeclaree(std::span<const TDeclarationTable> ARegistre, std::map<std::string, void*> AParametres = {},
-                           const std::function<void(TBaseDeclaree&)>& AAvantReferences = {})
+                           const TDeclarationGenres& ADeclarerGenres = {})
         : FParametres(std::move(AParametres)) {
         for (const TDeclarationTable& d : ARegistre) {
             FTables[d.Nom].reset(d.Creer(*this));
             FOrdre.push_back(d.Nom);
         }
-        if (AAvantReferences)
-            AAvantReferences(*this);
+        if (ADeclarerGenres)
+            ADeclarerGenres(*this, FAssocGenres);
+        for (const std::string& n : FOrdre)
+            FTables[n]->DefinirAssociationGenres(&FAssocGenres);
         for (const std::string& n : FOrdre)
             FTables[n]->DeclarerReferences();
         for (const std::string& n : FOrdre)
@@ -49,6 +52,7 @@ public:
     const std::vector<std::string>& Ordre() const { return FOrdre; }
 
 private:
+    TAssocParGenreValeurEtTable FAssocGenres;
     std::map<std::string, void*> FParametres;
     std::map<std::string, std::unique_ptr<TXiClientServeur_>> FTables;
     std::vector<std::string> FOrdre;

@@ -31,10 +31,9 @@ protected:
         : FAnnee(&FGrille),
           FBase(TablesAmb(),
                 {{"TParametresAnnee", &FAnnee}, {"TParametresGrille", &FGrille}, {"TParametresNotation", &FNotation}},
-                [this](essai::TBaseDeclaree& ABase) {
+                [](essai::TBaseDeclaree& ABase, TAssocParGenreValeurEtTable& AAssoc) {
                     // As the school base does: only the per-subject kind names a table.
-                    FAssoc.Declarer(&TypeInfoTypeGenreGenerationAutomatiquePartie, {nullptr, ABase.Table("Matiere")});
-                    ABase.Table("PartieDeClasse")->DefinirAssociationGenres(&FAssoc);
+                    AAssoc.Declarer(&TypeInfoTypeGenreGenerationAutomatiquePartie, {nullptr, ABase.Table("Matiere")});
                 }),
           P(FBase.Xi<TXiPartition>("Partition")), PC(FBase.Xi<TXiPartieDeClasse>("PartieDeClasse")) {
         FClasseVide = Classe(QString(), OCCL_Vide);
@@ -89,7 +88,6 @@ protected:
     TParametresGrille FGrille;
     TParametresAnnee FAnnee;
     TParametresNotation FNotation;
-    TAssocParGenreValeurEtTable FAssoc;
     essai::TBaseDeclaree FBase;
     TXiPartition& P;
     TXiPartieDeClasse& PC;
