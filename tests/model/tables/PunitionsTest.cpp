@@ -3,17 +3,15 @@
 // store enforces, and the lookups around the predefined exclusion from class
 // (day of a date with a time, inclusive bounds, unsigned places, empty table).
 
-#include "model/tables/TableAmb_Authentifiant.h"
 #include "model/tables/TableAmb_Eleve.h"
 #include "model/tables/TableAmb_NaturePunition.h"
 #include "model/tables/TableAmb_ObjetDossier.h"
 #include "model/tables/TableAmb_Punition.h"
-#include "model/tables/TableAmb_RegimeSortie.h"
 #include "model/tables/TableAmb_SMSType.h"
 #include "model/tables/decl/TablesAmb.h"
 
 #include "store/xi/ExceptionsXi.h"
-#include "tests/model/tables/BaseDeclaree.h"
+#include "tests/model/tables/ArticlesMinimaux.h"
 
 #include <gtest/gtest.h>
 
@@ -36,31 +34,12 @@ constexpr TDateTime Mercredi = Lundi + 2;
 
 class Punitions : public ::testing::Test {
 protected:
-    Punitions() : FBase(TablesAmb(), {{"TParametresContact", nullptr}}) {
-        TypeRegimeSortie r;
-        auto& regimes = FBase.Xi<TXiRegimeSortie>("RegimeSortie");
-        regimes.SetNumeroRegimeSortieParDefaut(regimes.Creer(r));
-        auto& authentifiants = FBase.Xi<TXiAuthentifiant>("Authentifiant");
-        for (TypeGenreAuthentifiant genre : {GAut_Amberon, GAut_ENT}) {
-            TypeAuthentifiant a;
-            authentifiants.InitialiserAuthentifiant(GConnex_Eleves, genre, a);
-            a.Login.SetEnClair(QStringLiteral("eleves"));
-            (genre == GAut_Amberon ? FAuthentifiant : FAuthentifiantENT) = authentifiants.Creer(a);
-        }
-    }
+    Punitions() : FBase(TablesAmb(), {{"TParametresContact", nullptr}}), FArticles(FBase) {}
 
     TXiNaturePunition& Natures() { return FBase.Xi<TXiNaturePunition>("NaturePunition"); }
     TXiPunition& P() { return FBase.Xi<TXiPunition>("Punition"); }
 
-    uint32_t Eleve(const QString& ANom) {
-        auto& t = FBase.Xi<TXiEleve>("Eleve");
-        TypeEleve e;
-        t.InitialiserArticle(e);
-        e.Nom = ANom;
-        e.NumeroAuthentifiant = FAuthentifiant;
-        e.NumeroAuthentifiantENT = FAuthentifiantENT;
-        return t.Creer(e);
-    }
+    uint32_t Eleve(const QString& ANom) { return FArticles.Eleve(ANom); }
     uint32_t Nature(const QString& ALibelle, TypeGenrePunition AGenre,
                     TypeOrigineCreationNaturePunition AOrigine = OCNP_Utilisateur) {
         TypeNaturePunition n;
@@ -91,8 +70,7 @@ protected:
     }
 
     essai::TBaseDeclaree FBase;
-    uint32_t FAuthentifiant = 0;
-    uint32_t FAuthentifiantENT = 0;
+    essai::TArticlesMinimaux FArticles;
     uint32_t FExclusion = 0;
     uint32_t FRetenue = 0;
 };

@@ -2,17 +2,15 @@
 // of the two date lookups (in force on a day, excluded on a half-day), the
 // request-date filters, the defaults and the conversions of older layouts.
 
-#include "model/tables/TableAmb_Authentifiant.h"
 #include "model/tables/TableAmb_Eleve.h"
 #include "model/tables/TableAmb_NatureSanction.h"
 #include "model/tables/TableAmb_ObjetDossier.h"
-#include "model/tables/TableAmb_RegimeSortie.h"
 #include "model/tables/TableAmb_Sanction.h"
 #include "model/tables/decl/TablesAmb.h"
 
 #include "platform/rtl/DateTime.h"
 #include "store/xi/ExceptionsXi.h"
-#include "tests/model/tables/BaseDeclaree.h"
+#include "tests/model/tables/ArticlesMinimaux.h"
 
 #include <gtest/gtest.h>
 
@@ -28,17 +26,7 @@ TDateTime Le(int32_t AJour) { return EncodeDate(2026, 3, AJour); }
 
 class Sanctions : public ::testing::Test {
 protected:
-    Sanctions() : FBase(TablesAmb(), {{"TParametresContact", nullptr}}) {
-        TypeRegimeSortie r;
-        auto& regimes = FBase.Xi<TXiRegimeSortie>("RegimeSortie");
-        regimes.SetNumeroRegimeSortieParDefaut(regimes.Creer(r));
-        auto& auth = FBase.Xi<TXiAuthentifiant>("Authentifiant");
-        for (TypeGenreAuthentifiant g : {GAut_Amberon, GAut_ENT}) {
-            TypeAuthentifiant a;
-            auth.InitialiserAuthentifiant(GConnex_Eleves, g, a);
-            a.Login.SetEnClair(QStringLiteral("eleves"));
-            (g == GAut_Amberon ? FAuthentifiant : FAuthentifiantENT) = auth.Creer(a);
-        }
+    Sanctions() : FBase(TablesAmb(), {{"TParametresContact", nullptr}}), FArticles(FBase) {
         TypeObjetDossier o;
         Objets().InitialiserArticle(o);
         o.GenreCategorieDossier = CD_Comportement;
@@ -51,15 +39,7 @@ protected:
     TXiSanction& Table() { return FBase.Xi<TXiSanction>("Sanction"); }
     TXiObjetDossier& Objets() { return FBase.Xi<TXiObjetDossier>("ObjetDossier"); }
 
-    uint32_t Eleve(const QString& ANom) {
-        auto& t = FBase.Xi<TXiEleve>("Eleve");
-        TypeEleve e;
-        t.InitialiserArticle(e);
-        e.Nom = ANom;
-        e.NumeroAuthentifiant = FAuthentifiant;
-        e.NumeroAuthentifiantENT = FAuthentifiantENT;
-        return t.Creer(e);
-    }
+    uint32_t Eleve(const QString& ANom) { return FArticles.Eleve(ANom); }
     uint32_t Nature(const QString& ALibelle, TypeGenreSanction AGenre,
                     TypeOrigineCreationNatureSanction AOrigine = OCNS_UtilisateurSanction) {
         TypeNatureSanction n;
@@ -96,8 +76,7 @@ protected:
     }
 
     essai::TBaseDeclaree FBase;
-    uint32_t FAuthentifiant = 0;
-    uint32_t FAuthentifiantENT = 0;
+    essai::TArticlesMinimaux FArticles;
     uint32_t FMotif = 0;
     uint32_t FEleve = 0;
 };

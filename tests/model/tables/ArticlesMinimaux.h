@@ -1,0 +1,97 @@
+#pragma once
+// The least articles that other tables point to: students, teachers, staff
+// members and classes, each with the logins and constraints its table requires.
+// For tests whose subject is another table.
+
+#include "model/tables/TableAmb_Authentifiant.h"
+#include "model/tables/TableAmb_Classe.h"
+#include "model/tables/TableAmb_ContraintesClasse.h"
+#include "model/tables/TableAmb_ContraintesProfesseur.h"
+#include "model/tables/TableAmb_Eleve.h"
+#include "model/tables/TableAmb_Personnel.h"
+#include "model/tables/TableAmb_Professeur.h"
+#include "model/tables/TableAmb_RegimeSortie.h"
+#include "tests/model/tables/BaseDeclaree.h"
+
+namespace vsm::essai {
+
+class TArticlesMinimaux {
+public:
+    explicit TArticlesMinimaux(TBaseDeclaree& ABase) : FBase(ABase) {}
+
+    // Students share one login of each required kind, as the base does.
+    uint32_t Eleve(const QString& ANom) {
+        auto& t = FBase.Xi<TXiEleve>("Eleve");
+        if (!FLoginEleves) {
+            auto& regimes = FBase.Xi<TXiRegimeSortie>("RegimeSortie");
+            if (!regimes.NumeroRegimeSortieParDefaut()) {
+                TypeRegimeSortie r;
+                regimes.SetNumeroRegimeSortieParDefaut(regimes.Creer(r));
+            }
+            FLoginEleves = Authentifiant(GConnex_Eleves, GAut_Amberon, QStringLiteral("eleves"));
+            FLoginElevesENT = Authentifiant(GConnex_Eleves, GAut_ENT, QStringLiteral("eleves"));
+        }
+        TypeEleve e;
+        t.InitialiserArticle(e);
+        e.Nom = ANom;
+        e.NumeroAuthentifiant = FLoginEleves;
+        e.NumeroAuthentifiantENT = FLoginElevesENT;
+        return t.Creer(e);
+    }
+    // Teachers require the settings blocks of their table in the base.
+    uint32_t Professeur(const QString& ANom) {
+        auto& t = FBase.Xi<TXiProfesseur>("Professeur");
+        TypeProfesseur p;
+        t.InitialiserArticle(p);
+        p.Nom = ANom;
+        p.NumeroAuthentifiant = AuthentifiantPropre(GAut_Amberon);
+        p.NumeroAuthentifiantENT = AuthentifiantPropre(GAut_ENT);
+        p.NumeroAuthentifiantVesmarin = AuthentifiantPropre(GAut_Vesmarin);
+        auto& contraintes = FBase.Xi<TXiContraintesProfesseur>("ContraintesProfesseur");
+        TypeContraintesProfesseur c;
+        contraintes.InitialiserArticle(c);
+        p.NumeroContraintes = contraintes.Creer(c);
+        return t.Creer(p);
+    }
+    uint32_t Personnel(const QString& ANom) {
+        auto& t = FBase.Xi<TXiPersonnel>("Personnel");
+        TypePersonnel p;
+        t.InitialiserArticle(p);
+        p.Nom = ANom;
+        p.NumeroAuthentifiant = AuthentifiantPropre(GAut_Amberon);
+        p.NumeroAuthentifiantENT = AuthentifiantPropre(GAut_ENT);
+        return t.Creer(p);
+    }
+    uint32_t Classe(const QString& ANom, uint32_t ANumeroNiveau = 0) {
+        auto& t = FBase.Xi<TXiClasse>("Classe");
+        TypeClasse c;
+        t.InitialiserArticle(c);
+        c.Nom = ANom;
+        c.NumeroNiveau = ANumeroNiveau;
+        auto& contraintes = FBase.Xi<TXiContraintesClasse>("ContraintesClasse");
+        TypeContraintesClasse k;
+        contraintes.InitialiserArticle(k);
+        c.NumeroContraintes = contraintes.Creer(k);
+        return t.Creer(c);
+    }
+
+private:
+    uint32_t Authentifiant(TypeGenreConnexion AConnexion, TypeGenreAuthentifiant AGenre, const QString& ALogin) {
+        auto& t = FBase.Xi<TXiAuthentifiant>("Authentifiant");
+        TypeAuthentifiant a;
+        t.InitialiserAuthentifiant(AConnexion, AGenre, a);
+        a.Login.SetEnClair(ALogin);
+        return t.Creer(a);
+    }
+    // Teachers and staff members each have logins of their own.
+    uint32_t AuthentifiantPropre(TypeGenreAuthentifiant AGenre) {
+        return Authentifiant(GConnex_PersonnelProfs, AGenre, QStringLiteral("personnel%1").arg(++FLogins));
+    }
+
+    TBaseDeclaree& FBase;
+    uint32_t FLoginEleves = 0;
+    uint32_t FLoginElevesENT = 0;
+    uint32_t FLogins = 0;
+};
+
+} // namespace vsm::essai
