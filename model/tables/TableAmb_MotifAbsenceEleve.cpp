@@ -45,7 +45,7 @@ void TXiMotifAbsenceEleve::GetLibelle(uint32_t ANumero, bool AAvecMotifInconnu, 
     if (const TypeMotifAbsenceEleve* a = Contenu(ANumero))
         ALibelle = a->Libelle;
     else if (AAvecMotifInconnu)
-        ALibelle = ChargerChaineRessource(TableAmb_MotifAbsenceEleve_RS_MotifNonEncoreConnu);
+        ALibelle = ChargerChaineRessource(RS_MotifNonEncoreConnu);
     else
         ALibelle.clear();
 }

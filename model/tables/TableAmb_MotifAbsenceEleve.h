@@ -2,13 +2,10 @@
 // The reasons of student absences: a list the school edits, with example
 // reasons created with a new base (at most one reason per example origin).
 
-#include "core/journal/ChainesRessources.h"
+#include "model/tables/ChainesTables.h"
 #include "model/tables/decl/AbsencesEleves.h"
 
 namespace vsm {
-
-inline constexpr TChaineRessource TableAmb_MotifAbsenceEleve_RS_MotifNonEncoreConnu{
-    "TableAmb_MotifAbsenceEleve_RS_MotifNonEncoreConnu", u"Motif non encore connu"};
 
 // The colour of a new reason (yellow, 0x00BBGGRR).
 inline constexpr TColor CouleurMotifAbsenceEleveParDefaut = 0x0000FFFF;

@@ -2,11 +2,10 @@
 // The motives of follow-up files, punishments, sanctions and convocations,
 // each in a category. The three predefined motives are locked.
 
+#include "model/tables/ChainesTables.h"
 #include "model/tables/decl/Dossiers.h"
 
 namespace vsm {
-
-inline constexpr char16_t RS_MotifNonEncoreConnu[] = u"Motif non encore connu";
 
 class TXiObjetDossier : public TXiObjetDossier_Base {
 public:

@@ -89,7 +89,7 @@ void TXiObjetDossier::GetLibelle(uint32_t ANumero, bool AAvecMotifInconnu, QStri
     if (const TypeObjetDossier* a = Contenu(ANumero))
         ALibelle = a->Libelle;
     else
-        ALibelle = AAvecMotifInconnu ? QString::fromUtf16(RS_MotifNonEncoreConnu) : QString();
+        ALibelle = AAvecMotifInconnu ? ChargerChaineRessource(RS_MotifNonEncoreConnu) : QString();
 }
 
 } // namespace vsm
