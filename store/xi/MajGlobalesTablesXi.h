@@ -6,6 +6,7 @@
 // ready-made procedures of the walks over a base.
 
 #include "core/calendar/Type_GenreRessource.h"
+#include "core/meta/TypeInfo.h"
 #include "core/objects/ObjetInterfacable.h"
 #include "platform/rtl/DateTime.h"
 
@@ -92,6 +93,16 @@ private:
 };
 
 enum TypeGenreArticleDispo : uint8_t { GA_Professeur, GA_Classe, GA_Salle, GA_Cours };
+namespace detail {
+inline constexpr const char* NomsTypeGenreArticleDispo[] = {"GA_Professeur", "GA_Classe", "GA_Salle", "GA_Cours"};
+} // namespace detail
+inline constexpr TTypeInfo TypeInfoTypeGenreArticleDispo{.Kind = tkEnumeration,
+                                                         .Nom = "TypeGenreArticleDispo",
+                                                         .Taille = 1,
+                                                         .OrdType = TOrdType::otUByte,
+                                                         .MinValue = 0,
+                                                         .MaxValue = 3,
+                                                         .NomsValeurs = detail::NomsTypeGenreArticleDispo};
 
 // Classe and Salle keep their kind; every other resource kind gives GA_Professeur.
 TypeGenreArticleDispo GenreArticleDispoDeGenreRessource(TypeGenreRessource AGenre);

@@ -13,17 +13,22 @@
 #include "model/tables/TableAmb_RegimeSortie.h"
 #include "tests/model/tables/BaseDeclaree.h"
 
+#include <functional>
+
 namespace vsm::essai {
 
 class TArticlesMinimaux {
 public:
-    explicit TArticlesMinimaux(TBaseDeclaree& ABase) : FBase(ABase) {}
+    explicit TArticlesMinimaux(TBaseDeclaree& ABase)
+        : FTable([&ABase](const char* ANom) { return ABase.Table(ANom); }) {}
+    // ATable: the table of a registry name.
+    explicit TArticlesMinimaux(std::function<TXiClientServeur_*(const char*)> ATable) : FTable(std::move(ATable)) {}
 
     // Students share one login of each required kind, as the base does.
     uint32_t Eleve(const QString& ANom) {
-        auto& t = FBase.Xi<TXiEleve>("Eleve");
+        auto& t = Xi<TXiEleve>("Eleve");
         if (!FLoginEleves) {
-            auto& regimes = FBase.Xi<TXiRegimeSortie>("RegimeSortie");
+            auto& regimes = Xi<TXiRegimeSortie>("RegimeSortie");
             if (!regimes.NumeroRegimeSortieParDefaut()) {
                 TypeRegimeSortie r;
                 regimes.SetNumeroRegimeSortieParDefaut(regimes.Creer(r));
@@ -40,21 +45,21 @@ public:
     }
     // Teachers require the settings blocks of their table in the base.
     uint32_t Professeur(const QString& ANom) {
-        auto& t = FBase.Xi<TXiProfesseur>("Professeur");
+        auto& t = Xi<TXiProfesseur>("Professeur");
         TypeProfesseur p;
         t.InitialiserArticle(p);
         p.Nom = ANom;
         p.NumeroAuthentifiant = AuthentifiantPropre(GAut_Amberon);
         p.NumeroAuthentifiantENT = AuthentifiantPropre(GAut_ENT);
         p.NumeroAuthentifiantVesmarin = AuthentifiantPropre(GAut_Vesmarin);
-        auto& contraintes = FBase.Xi<TXiContraintesProfesseur>("ContraintesProfesseur");
+        auto& contraintes = Xi<TXiContraintesProfesseur>("ContraintesProfesseur");
         TypeContraintesProfesseur c;
         contraintes.InitialiserArticle(c);
         p.NumeroContraintes = contraintes.Creer(c);
         return t.Creer(p);
     }
     uint32_t Personnel(const QString& ANom) {
-        auto& t = FBase.Xi<TXiPersonnel>("Personnel");
+        auto& t = Xi<TXiPersonnel>("Personnel");
         TypePersonnel p;
         t.InitialiserArticle(p);
         p.Nom = ANom;
@@ -63,12 +68,12 @@ public:
         return t.Creer(p);
     }
     uint32_t Classe(const QString& ANom, uint32_t ANumeroNiveau = 0) {
-        auto& t = FBase.Xi<TXiClasse>("Classe");
+        auto& t = Xi<TXiClasse>("Classe");
         TypeClasse c;
         t.InitialiserArticle(c);
         c.Nom = ANom;
         c.NumeroNiveau = ANumeroNiveau;
-        auto& contraintes = FBase.Xi<TXiContraintesClasse>("ContraintesClasse");
+        auto& contraintes = Xi<TXiContraintesClasse>("ContraintesClasse");
         TypeContraintesClasse k;
         contraintes.InitialiserArticle(k);
         c.NumeroContraintes = contraintes.Creer(k);
@@ -77,7 +82,7 @@ public:
 
 private:
     uint32_t Authentifiant(TypeGenreConnexion AConnexion, TypeGenreAuthentifiant AGenre, const QString& ALogin) {
-        auto& t = FBase.Xi<TXiAuthentifiant>("Authentifiant");
+        auto& t = Xi<TXiAuthentifiant>("Authentifiant");
         TypeAuthentifiant a;
         t.InitialiserAuthentifiant(AConnexion, AGenre, a);
         a.Login.SetEnClair(ALogin);
@@ -88,7 +93,12 @@ private:
         return Authentifiant(GConnex_PersonnelProfs, AGenre, QStringLiteral("personnel%1").arg(++FLogins));
     }
 
-    TBaseDeclaree& FBase;
+    template <class T>
+    T& Xi(const char* ANom) {
+        return *static_cast<T*>(FTable(ANom));
+    }
+
+    std::function<TXiClientServeur_*(const char*)> FTable;
     uint32_t FLoginEleves = 0;
     uint32_t FLoginElevesENT = 0;
     uint32_t FLogins = 0;

@@ -1,0 +1,221 @@
+#include "model/base/BaseXiAmb.h"
+
+#include "core/containers/Stockage.h"
+#include "model/queries/RequetesAlternance.h"
+#include "model/settings/ParametresAnnee.h"
+#include "model/settings/ParametresConfiguration.h"
+#include "model/settings/ParametresGrille.h"
+#include "model/settings/ParametresImpression.h"
+#include "model/settings/ParametresLibelle.h"
+#include "model/settings/ParametresNotation.h"
+#include "model/settings/ParametresPrevisionnel.h"
+#include "model/settings/ParametresRessources.h"
+#include "model/settings/ParametresSelonPays.h"
+#include "model/tables/DescripteursCalendrier.h"
+#include "model/tables/TableAmb_Alternance.h"
+#include "model/tables/TableAmb_Calendrier.h"
+#include "model/tables/TableAmb_Cours.h"
+#include "model/tables/TableAmb_Eleve.h"
+#include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "model/tables/TableAmb_RelationDossierInfoMedical.h"
+#include "model/tables/Type_RessourceEx.h"
+#include "model/tables/decl/Messages.h"
+#include "model/tables/decl/Partitions.h"
+#include "model/tables/decl/ReferencesEleve.h"
+#include "model/tables/decl/Sanctions.h"
+#include "model/tables/decl/TablesAmb.h"
+
+#include <initializer_list>
+
+namespace vsm {
+
+TBaseXiAmb* TablesBasesAmb[NombreBasesAmb] = {};
+TBaseXiAmb* BaseAmbPrincipale = nullptr;
+
+TBaseXiAmb* BaseAmbCourante() {
+    const uint32_t n = BaseCourante();
+    return n < uint32_t(NombreBasesAmb) ? TablesBasesAmb[n] : nullptr;
+}
+
+void TMajGlobalesTablesXiAmb::DeclarerGlobales() {
+    DeclarerTableau(TablesBasesAmb);
+    DeclarerVariable(0, &BaseAmbPrincipale);
+}
+
+TBaseXiAmb::TBaseXiAmb(int32_t ANumeroBase) : TBaseXi(ANumeroBase) {}
+
+TBaseXiAmb::~TBaseXiAmb() = default;
+
+TXiClientServeur_* TBaseXiAmb::TableDeNom(const char* ANom) const {
+    auto it = FTablesParNom.find(ANom);
+    return it == FTablesParNom.end() ? nullptr : it->second;
+}
+
+void* TBaseXiAmb::Parametres(const char* AType) {
+    auto it = FParametresParType.find(AType);
+    return it == FParametresParType.end() ? nullptr : it->second;
+}
+
+template <class T>
+T* TBaseXiAmb::AjouterParametresAmb(const char* AType, T* AParametres) {
+    AjouterParametres(AParametres);
+    FParametresParType[AType] = AParametres;
+    return AParametres;
+}
+
+void TBaseXiAmb::CreerParametres() {
+    TBaseXi::CreerParametres();
+    FParametresGrille = AjouterParametresAmb("TParametresGrille", new TParametresGrille);
+    FParametresAnnee = AjouterParametresAmb("TParametresAnnee", new TParametresAnnee(FParametresGrille));
+    FParametresConfiguration =
+        AjouterParametresAmb("TParametresConfiguration", new TParametresConfiguration(FParametresAnnee));
+    FParametresImpression = AjouterParametresAmb("TParametresImpression", new TParametresImpression);
+    FParametresLibelle = AjouterParametresAmb("TParametresLibelle", new TParametresLibelle(FParametresGrille));
+    FParametresNotation = AjouterParametresAmb("TParametresNotation", new TParametresNotation);
+    FParametresPrevisionnel = std::make_unique<TParametresPrevisionnel>();
+    FParametresParType["TParametresPrevisionnel"] = FParametresPrevisionnel.get();
+    FParametresRessources = std::make_unique<TParametresRessources>();
+    FParametresParType["TParametresRessources"] = FParametresRessources.get();
+}
+
+void TBaseXiAmb::CreerTables() {
+    for (const TDeclarationTable& d : TablesAmb()) {
+        TXiClientServeur_* table = d.Creer(*this);
+        AjouterTable(table);
+        FTablesParNom[d.Nom] = table;
+    }
+}
+
+namespace {
+
+struct TypeTableDuGenre {
+    uint32_t Valeur;
+    const char* Table;
+};
+
+} // namespace
+
+void TBaseXiAmb::DeclarerTablesParGenre() {
+    TBaseXi::DeclarerTablesParGenre();
+    // One entry per value; a value left out, or whose table the base does not
+    // have, stays without table.
+    auto declarer = [this](const TTypeInfo& AEnumeration, std::initializer_list<TypeTableDuGenre> ATables) {
+        std::vector<TXiClientServeur_*> tables(std::size_t(AEnumeration.MaxValue) + 1, nullptr);
+        for (const TypeTableDuGenre& t : ATables)
+            tables.at(t.Valeur) = TableDeNom(t.Table);
+        AssociationGenres().Declarer(&AEnumeration, std::move(tables));
+    };
+    using GR = TypeGenreRessource;
+    declarer(TypeInfoTypeGenreArticleDispo,
+             {{GA_Professeur, "Professeur"}, {GA_Classe, "Classe"}, {GA_Salle, "Salle"}, {GA_Cours, "Cours"}});
+    declarer(TypeInfoTypeGenreIndividuMessage, {{GIM_Professeur, "Professeur"},
+                                                {GIM_Responsable, "Responsable"},
+                                                {GIM_IPR, "InspecteurPedagogique"},
+                                                {GIM_Personnel, "Personnel"},
+                                                {GIM_Eleve, "Eleve"},
+                                                {GIM_MaitreDeStage, "MaitreDeStage"},
+                                                {GIM_RespEntreprise, "Entreprise"},
+                                                {GIM_PersonnelEntreprise, "MaitreDeStage"}});
+    declarer(TypeInfoTypeGenreGenerationAutomatiquePartie, {{GAPMatiere, "Matiere"}});
+    declarer(TypeInfoTypeGenreRessource, {{uint32_t(GR::Professeur), "Professeur"},
+                                          {uint32_t(GR::Classe), "Classe"},
+                                          {uint32_t(GR::Salle), "Salle"},
+                                          {uint32_t(GR::PartieDivision), "PartieDeClasse"},
+                                          {uint32_t(GR::Groupe), "Groupe"}});
+    declarer(TypeInfoGenreRessourceEx, {{ProfesseurEx, "Professeur"},
+                                        {GroupeEx, "Groupe"},
+                                        {ClasseEx, "Classe"},
+                                        {PartieEx, "PartieDeClasse"},
+                                        {SalleEx, "Salle"},
+                                        {EleveEx, "Eleve"},
+                                        {ResponsableEx, "Responsable"},
+                                        {PersonnelEx, "Personnel"}});
+    declarer(TypeInfoTypeGenreIndividu, {{tGI_Inspecteur, "InspecteurPedagogique"},
+                                         {tGI_Personnel, "Personnel"},
+                                         {tGI_Professeur, "Professeur"},
+                                         {tGI_ProfesseurHistorique, "ProfesseurHistorique"},
+                                         {tGI_PersonnelHistorique, "PersonnelHistorique"}});
+}
+
+void TBaseXiAmb::CreerRequetes() {
+    TBaseXi::CreerRequetes();
+    FRequetesAlternance =
+        new TRequetesAlternance(this, &Xi<TXiAlternance>(), &Xi<TXiCalendrier>(), &Xi<TXiCours>(),
+                                &Xi<TXiRelationAlternancePeriodeCalendrierCalendrier>());
+    AjouterRequetes(FRequetesAlternance);
+}
+
+TXiClientServeur_* TBaseXiAmb::TableParGenreRessource(TypeGenreRessource AGenre) const {
+    return const_cast<TBaseXiAmb*>(this)->AssociationGenres().TableDuGenre(&TypeInfoTypeGenreRessource,
+                                                                          uint32_t(AGenre));
+}
+
+TXiClientServeur_* TBaseXiAmb::TableParGenreArticleDispo(TypeGenreArticleDispo AGenre) const {
+    return const_cast<TBaseXiAmb*>(this)->AssociationGenres().TableDuGenre(&TypeInfoTypeGenreArticleDispo,
+                                                                          uint32_t(AGenre));
+}
+
+TXiClientServeur_* TBaseXiAmb::TableParGenreRessourceEx(TypeGenreRessourceEx AGenre) const {
+    return const_cast<TBaseXiAmb*>(this)->AssociationGenres().TableDuGenre(&TypeInfoGenreRessourceEx,
+                                                                          uint32_t(AGenre));
+}
+
+std::vector<std::type_index> TBaseXiAmb::ClassesTablesAPurger() {
+    std::vector<std::type_index> classes;
+    for (const char* nom : {"Coordonnees", "Authentifiant", "ContraintesProfesseur", "ContraintesClasse",
+                            "ContenuDeCours", "TravailAFaire"})
+        if (TXiClientServeur_* t = TableDeNom(nom))
+            classes.push_back(t->ClasseTable());
+    return classes;
+}
+
+void TBaseXiAmb::InitialiserParametres(const TypeParametresGrilleNouvelleBase& AGrille) {
+    FParametresGrille->InitialiserDepuis(AGrille);
+    FParametresAnnee->Reinitialiser();
+    FParametresConfiguration->Reinitialiser();
+    FParametresImpression->Reinitialiser();
+    FParametresLibelle->Reinitialiser();
+    FParametresNotation->Reinitialiser();
+    *FParametresPrevisionnel = TParametresPrevisionnel();
+    *FParametresRessources = TParametresRessources();
+}
+
+void TBaseXiAmb::ReinitialiserParametres() {
+    TBaseXi::ReinitialiserParametres();
+    TypeParametresGrilleNouvelleBase grille;
+    grille.InitSelonPays();
+    InitialiserParametres(grille);
+}
+
+void TBaseXiAmb::MettreAJourApresLecture() {
+    TBaseXi::MettreAJourApresLecture();
+    TXiCours& cours = Xi<TXiCours>();
+    for (const uint32_t n : cours.Numeros()) {
+        TypeCours c;
+        cours.LireArticle(n, c);
+        const bool regulier = c.StatutCours == TypeStatutCours::EnseignementNormal;
+        const bool automatique =
+            regulier && FRequetesAlternance->GetAlternanceDuCours(c) == c.NumeroAlternance;
+        if (automatique == c.AlternanceAutomatique && regulier == c.DansDomaine)
+            continue;
+        c.AlternanceAutomatique = automatique;
+        c.DansDomaine = regulier;
+        cours.Modifier(n, c);
+    }
+}
+
+void TBaseXiAmb::PurgerArticlesOrphelins() {
+    TBaseXi::PurgerArticlesOrphelins();
+    auto& dossiers = Xi<TXiDossierMedical>();
+    auto& eleves = Xi<TXiEleve>();
+    auto& relations = Xi<TXiRelationDossierInfoMedical>();
+    for (const uint32_t n : dossiers.Numeros()) {
+        if (eleves.GetNumerosParDossierMedical(n).size() != 0)
+            continue;
+        for (const uint32_t r : relations.ListerParDossier(n))
+            relations.Supprimer(r);
+        dossiers.Supprimer(n);
+    }
+}
+
+} // namespace vsm

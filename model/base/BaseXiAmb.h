@@ -1,0 +1,117 @@
+#pragma once
+// One open school base: its settings objects, every table of the table
+// registry, its queries, and the table declared for each value of the kind
+// enumerations, so that code knowing only a kind (a teacher, a room, a class
+// part) reaches the right table. Up to four school bases are open at once;
+// code reaches them by base number through TablesBasesAmb.
+
+#include "model/tables/DeclarationTable.h"
+#include "store/xi/BaseXi.h"
+#include "store/xi/MajGlobalesTablesXi.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace vsm {
+
+class TParametresAnnee;
+class TParametresConfiguration;
+class TParametresGrille;
+class TParametresImpression;
+class TParametresLibelle;
+class TParametresNotation;
+class TParametresPrevisionnel;
+class TParametresRessources;
+class TRequetesAlternance;
+struct TypeParametresGrilleNouvelleBase;
+enum class TypeGenreRessource : uint8_t;
+enum TypeGenreRessourceEx : uint8_t;
+
+class TBaseXiAmb : public TBaseXi, private IFournisseurTables {
+public:
+    // Call Construire() before use.
+    explicit TBaseXiAmb(int32_t ANumeroBase);
+    ~TBaseXiAmb() override;
+
+    // The table of that registry name; null when the base has none.
+    TXiClientServeur_* TableDeNom(const char* ANom) const;
+    // The table of that class (or of a class derived from it).
+    template <class T>
+    T& Xi() {
+        return *GetTableDeClasse<T>();
+    }
+
+    TParametresAnnee& ParametresAnnee() const { return *FParametresAnnee; }
+    TParametresConfiguration& ParametresConfiguration() const { return *FParametresConfiguration; }
+    TParametresGrille& ParametresGrille() const { return *FParametresGrille; }
+    TParametresImpression& ParametresImpression() const { return *FParametresImpression; }
+    TParametresLibelle& ParametresLibelle() const { return *FParametresLibelle; }
+    TParametresNotation& ParametresNotation() const { return *FParametresNotation; }
+    TParametresPrevisionnel& ParametresPrevisionnel() const { return *FParametresPrevisionnel; }
+    TParametresRessources& ParametresRessources() const { return *FParametresRessources; }
+
+    TRequetesAlternance& RequetesAlternance() const { return *FRequetesAlternance; }
+
+    // The table declared for a kind value; null when none.
+    TXiClientServeur_* TableParGenreRessource(TypeGenreRessource AGenre) const;
+    TXiClientServeur_* TableParGenreArticleDispo(TypeGenreArticleDispo AGenre) const;
+    TXiClientServeur_* TableParGenreRessourceEx(TypeGenreRessourceEx AGenre) const;
+
+    // Every settings object back to its new-base value, the grid from AGrille.
+    void InitialiserParametres(const TypeParametresGrilleNouvelleBase& AGrille);
+
+    void CreerParametres() override;
+    void CreerTables() override;
+    void DeclarerTablesParGenre() override;
+    void CreerRequetes() override;
+    std::vector<std::type_index> ClassesTablesAPurger() override;
+    void ReinitialiserParametres() override;
+    // Refreshes the derived course fields after a read: a regular course is in
+    // its domain, and follows its rhythm automatically when that rhythm is the
+    // one that fits it best.
+    void MettreAJourApresLecture() override;
+    // Then the medical files no student points to, with their items.
+    void PurgerArticlesOrphelins() override;
+
+private:
+    TXiClientServeur_* Table(const char* ANom) override { return TableDeNom(ANom); }
+    void* Parametres(const char* AType) override;
+    template <class T>
+    T* AjouterParametresAmb(const char* AType, T* AParametres);
+
+    std::map<std::string, TXiClientServeur_*> FTablesParNom;
+    std::map<std::string, void*> FParametresParType;
+    TParametresAnnee* FParametresAnnee = nullptr;
+    TParametresConfiguration* FParametresConfiguration = nullptr;
+    TParametresGrille* FParametresGrille = nullptr;
+    TParametresImpression* FParametresImpression = nullptr;
+    TParametresLibelle* FParametresLibelle = nullptr;
+    TParametresNotation* FParametresNotation = nullptr;
+    // Settings the tables read that the base does not publish.
+    std::unique_ptr<TParametresPrevisionnel> FParametresPrevisionnel;
+    std::unique_ptr<TParametresRessources> FParametresRessources;
+    TRequetesAlternance* FRequetesAlternance = nullptr;
+};
+
+// The class this edition creates.
+class TBaseXiKor : public TBaseXiAmb {
+public:
+    using TBaseXiAmb::TBaseXiAmb;
+};
+
+inline constexpr int32_t NombreBasesAmb = 4;
+// The open school bases by base number; null where none is open.
+extern TBaseXiAmb* TablesBasesAmb[NombreBasesAmb];
+// The base the user opened (number 0).
+extern TBaseXiAmb* BaseAmbPrincipale;
+// The entry of TablesBasesAmb at the current base number; null when none.
+TBaseXiAmb* BaseAmbCourante();
+
+// Keeps TablesBasesAmb and BaseAmbPrincipale in step with the list of open bases.
+class TMajGlobalesTablesXiAmb : public TMajGlobalesTablesXi {
+protected:
+    void DeclarerGlobales() override;
+};
+
+} // namespace vsm

@@ -1,0 +1,175 @@
+// The school base: every registry table and settings object created and
+// reachable, kinds resolved to their tables, the settings reset to new-base
+// values, the course refresh after a read, the purge of orphan articles and
+// the process-wide table of open bases.
+
+#include "core/containers/Stockage.h"
+#include "model/settings/ParametresGrille.h"
+#include "model/settings/ParametresSelonPays.h"
+#include "model/tables/TableAmb_Coordonnees.h"
+#include "model/tables/TableAmb_Eleve.h"
+#include "model/tables/TableAmb_InfoMedicale.h"
+#include "model/tables/TableAmb_RelationDossierInfoMedical.h"
+#include "model/tables/Type_RessourceEx.h"
+#include "model/tables/decl/Sanctions.h"
+#include "model/tables/decl/TablesAmb.h"
+#include "tests/model/base/BaseAmbEssai.h"
+#include "tests/model/tables/ArticlesMinimaux.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+
+namespace vsm {
+namespace {
+
+class BaseXiAmb : public ::testing::Test, protected essai::TBaseAmbEssai {};
+
+TEST_F(BaseXiAmb, HoldsEveryRegistryTableInRegistryOrder) {
+    const auto registre = TablesAmb();
+    ASSERT_EQ(FBase.NombreTables(), int32_t(registre.size()));
+    for (std::size_t i = 0; i < registre.size(); ++i) {
+        TXiClientServeur_* t = FBase.TableDeNom(registre[i].Nom);
+        ASSERT_NE(t, nullptr) << registre[i].Nom;
+        EXPECT_EQ(FBase.GetTableFromIndex(int32_t(i)), t) << registre[i].Nom;
+    }
+    EXPECT_EQ(FBase.TableDeNom("Inexistante"), nullptr);
+    EXPECT_EQ(&FBase.Xi<TXiCours>(), FBase.TableDeNom("Cours"));
+}
+
+TEST_F(BaseXiAmb, SettingsAreRegisteredWithTheBasePublisher) {
+    ASSERT_GT(FBase.NombreParametres(), 0);
+    for (int32_t i = 0; i < FBase.NombreParametres(); ++i)
+        EXPECT_EQ(FBase.GetParametresBaseFromIndex(i)->Publisher(), &FBase.Publisher());
+    EXPECT_EQ(FBase.GetParametresBaseFromIndex(0), static_cast<TParametresBase*>(&FBase.ParametresGrille()));
+}
+
+TEST_F(BaseXiAmb, KindsResolveToTheirTables) {
+    using GR = TypeGenreRessource;
+    struct Cas {
+        const char* Nom;
+        TXiClientServeur_* Trouvee;
+        const char* Attendue;  // null: no table
+    };
+    const Cas cas[] = {
+        {"partie de classe", FBase.TableParGenreRessource(GR::PartieDivision), "PartieDeClasse"},
+        {"professeur", FBase.TableParGenreRessource(GR::Professeur), "Professeur"},
+        {"salle (dispo)", FBase.TableParGenreArticleDispo(GA_Salle), "Salle"},
+        {"cours (dispo)", FBase.TableParGenreArticleDispo(GA_Cours), "Cours"},
+        {"élève (ex)", FBase.TableParGenreRessourceEx(EleveEx), "Eleve"},
+        {"responsable (ex)", FBase.TableParGenreRessourceEx(ResponsableEx), "Responsable"},
+        {"matière (ex) non déclarée", FBase.TableParGenreRessourceEx(MatiereEx), nullptr},
+        {"invalide (ex)", FBase.TableParGenreRessourceEx(InvalideEx), nullptr},
+        {"individu administratif non déclaré",
+         FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenreIndividu, tGI_Administratif), nullptr},
+        {"inspecteur", FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenreIndividu, tGI_Inspecteur),
+         "InspecteurPedagogique"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(c.Trouvee, c.Attendue ? FBase.TableDeNom(c.Attendue) : nullptr) << c.Nom;
+}
+
+TEST_F(BaseXiAmb, ResetPutsTheCountryGridBack) {
+    TypeParametresGrilleNouvelleBase pays;
+    pays.InitSelonPays();
+    FBase.ParametresGrille().SetSequencesParJour(pays.SequencesParJour + 3);
+    FBase.ReinitialiserParametres();
+    EXPECT_EQ(FBase.ParametresGrille().SequencesParJour(), pays.SequencesParJour);
+    EXPECT_EQ(FBase.ParametresGrille().PlacesParJour(), pays.SequencesParJour * pays.PlacesParSequence);
+}
+
+TEST_F(BaseXiAmb, CourseFieldsAreRefreshedAfterReading) {
+    struct Cas {
+        const char* Nom;
+        TypeStatutCours Statut;
+        bool DansDomaine, Automatique;  // as stored
+        bool DansDomaineAttendu, AutomatiqueAttendu;
+    };
+    // A weekly course over part of the year keeps the empty rhythm, which is its own.
+    const Cas cas[] = {
+        {"régulier hors domaine", TypeStatutCours::EnseignementNormal, false, false, true, true},
+        {"régulier à jour", TypeStatutCours::EnseignementNormal, true, true, true, true},
+        {"annulé", TypeStatutCours::EnseignementAnnule, true, true, false, false},
+    };
+    std::vector<uint32_t> numeros;
+    for (const Cas& c : cas) {
+        TypeCours k = NouveauCours();
+        k.StatutCours = c.Statut;
+        k.DansDomaine = c.DansDomaine;
+        k.AlternanceAutomatique = c.Automatique;
+        k.DomainePotentiel.AjouterSemaine(3);
+        numeros.push_back(Cours().Creer(k));
+    }
+    FBase.MettreAJourApresLecture();
+    for (std::size_t i = 0; i < std::size(cas); ++i) {
+        TypeCours k;
+        Cours().LireArticle(numeros[i], k);
+        EXPECT_EQ(k.DansDomaine, cas[i].DansDomaineAttendu) << cas[i].Nom;
+        EXPECT_EQ(k.AlternanceAutomatique, cas[i].AutomatiqueAttendu) << cas[i].Nom;
+    }
+}
+
+TEST_F(BaseXiAmb, PurgeDeletesOrphanMedicalFilesWithTheirItems) {
+    auto& dossiers = FBase.Xi<TXiDossierMedical>();
+    auto& infos = FBase.Xi<TXiInfoMedicale>();
+    auto& relations = FBase.Xi<TXiRelationDossierInfoMedical>();
+    TypeInfoMedicale info;
+    infos.InitialiserArticle(info);
+    info.Libelle = QStringLiteral("Asthme");
+    const uint32_t asthme = infos.Creer(info);
+    auto dossier = [&] {
+        TypeDossierMedical d;
+        const uint32_t n = dossiers.Creer(d);
+        TypeRelationDossierInfoMedical r;
+        r.NumeroDossierMedical = n;
+        r.NumeroInfoMedicale = asthme;
+        relations.Creer(r);
+        return n;
+    };
+    const uint32_t garde = dossier();
+    const uint32_t orphelin = dossier();
+    essai::TArticlesMinimaux articles([this](const char* ANom) { return FBase.TableDeNom(ANom); });
+    auto& eleves = FBase.Xi<TXiEleve>();
+    const uint32_t martin = articles.Eleve(QStringLiteral("Martin"));
+    TypeEleve e;
+    eleves.LireArticle(martin, e);
+    e.NumeroDossierMedical = garde;
+    eleves.Modifier(martin, e);
+    // Contact details nobody points to go too.
+    TypeCoordonnees c;
+    FBase.Xi<TXiCoordonnees>().InitialiserArticle(c);
+    FBase.Xi<TXiCoordonnees>().Creer(c);
+
+    FBase.PurgerArticlesOrphelins();
+
+    EXPECT_TRUE(dossiers.ExisteArticle(garde));
+    EXPECT_FALSE(dossiers.ExisteArticle(orphelin));
+    EXPECT_EQ(relations.ListerParDossier(garde).size(), 1u);
+    EXPECT_EQ(relations.ListerParDossier(orphelin).size(), 0u);
+    EXPECT_EQ(FBase.Xi<TXiCoordonnees>().NombreArticles(), 0);
+}
+
+TEST(TablesBasesAmb, FollowTheListOfOpenBases) {
+    TBaseXiKor base(2);
+    TBaseXiKor principale(0);
+    TMajGlobalesTablesXiAmb maj;
+    maj.MettreAJour(2, &base);
+    maj.MettreAJour(0, &principale);
+    EXPECT_EQ(TablesBasesAmb[2], &base);
+    EXPECT_EQ(BaseAmbPrincipale, &principale);
+    {
+        TSauvegardeBaseCourante sauvegarde;
+        DefinirBaseCourante(2);
+        EXPECT_EQ(BaseAmbCourante(), &base);
+        DefinirBaseCourante(1);
+        EXPECT_EQ(BaseAmbCourante(), nullptr);
+    }
+    maj.MettreAJour(2, nullptr);
+    maj.MettreAJour(0, nullptr);
+    EXPECT_EQ(TablesBasesAmb[2], nullptr);
+    EXPECT_EQ(BaseAmbPrincipale, nullptr);
+}
+
+} // namespace
+} // namespace vsm
