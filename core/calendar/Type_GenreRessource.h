@@ -3,6 +3,7 @@
 // the map from a resource to its week domain.
 
 #include "core/calendar/Domaine.h"
+#include "core/meta/TypeInfo.h"
 
 #include <cstdint>
 #include <cstring>
@@ -11,6 +12,18 @@
 namespace vsm {
 
 enum class TypeGenreRessource : uint8_t { Professeur = 0, Groupe = 1, Classe = 2, PartieDivision = 3, Salle = 4 };
+inline constexpr int cNbGenresRessource = 5;
+
+namespace detail {
+inline constexpr const char* NomsTypeGenreRessource[] = {"Professeur", "Groupe", "Classe", "PartieDivision", "Salle"};
+} // namespace detail
+inline constexpr TTypeInfo TypeInfoTypeGenreRessource{.Kind = tkEnumeration,
+                                                      .Nom = "TypeGenreRessource",
+                                                      .Taille = int32_t(sizeof(TypeGenreRessource)),
+                                                      .OrdType = TOrdType::otUByte,
+                                                      .MinValue = 0,
+                                                      .MaxValue = cNbGenresRessource - 1,
+                                                      .NomsValeurs = detail::NomsTypeGenreRessource};
 
 struct TypeGenreRessourceEtNumero {
     TypeGenreRessource Genre = TypeGenreRessource::Professeur;

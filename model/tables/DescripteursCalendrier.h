@@ -1,9 +1,8 @@
 #pragma once
 // Descriptors of the calendar and colour values that table records hold but
 // that are defined below the tables: a display colour, a set of week
-// frequencies, a set of grid day columns and the kinds of resources.
+// frequencies and a set of grid day columns.
 
-#include "core/calendar/Type_GenreRessource.h"
 #include "core/calendar/Type_ImpGrapheResultat.h"
 #include "core/calendar/Type_PlaceEtDuree.h"
 #include "core/meta/TypeInfo.h"
@@ -56,16 +55,5 @@ inline constexpr TTypeInfo TypeInfoTypeJoursSemaine{.Kind = tkSet,
 constexpr TypeChoixFrequencePlace ChoixFrequence(TypeFrequencePlace AFrequence) {
     return TypeChoixFrequencePlace(1u << uint8_t(AFrequence));
 }
-
-namespace detail {
-inline constexpr const char* NomsTypeGenreRessource[] = {"Professeur", "Groupe", "Classe", "PartieDivision", "Salle"};
-} // namespace detail
-inline constexpr TTypeInfo TypeInfoTypeGenreRessource{.Kind = tkEnumeration,
-                                                      .Nom = "TypeGenreRessource",
-                                                      .Taille = 1,
-                                                      .OrdType = TOrdType::otUByte,
-                                                      .MinValue = 0,
-                                                      .MaxValue = 4,
-                                                      .NomsValeurs = detail::NomsTypeGenreRessource};
 
 } // namespace vsm
