@@ -1,27 +1,12 @@
 #pragma once
-// Descriptor of the kind of a timetable resource, as table records hold it,
-// and a small set of those kinds for the lookups that take several at once.
+// A small set of resource kinds, for the lookups that take several at once.
 
 #include "core/calendar/Type_GenreRessource.h"
-#include "core/meta/TypeInfo.h"
 
 #include <cstdint>
 #include <initializer_list>
 
 namespace vsm {
-
-namespace detail {
-inline constexpr const char* NomsTypeGenreRessource[] = {"Professeur", "Groupe", "Classe", "PartieDivision", "Salle"};
-} // namespace detail
-inline constexpr TTypeInfo TypeInfoTypeGenreRessource{.Kind = tkEnumeration,
-                                                      .Nom = "TypeGenreRessource",
-                                                      .Taille = 1,
-                                                      .OrdType = TOrdType::otUByte,
-                                                      .MinValue = 0,
-                                                      .MaxValue = 4,
-                                                      .NomsValeurs = detail::NomsTypeGenreRessource};
-
-inline constexpr int32_t NombreGenresRessource = 5;
 
 // A set of resource kinds, one bit per kind.
 class TypeEnsembleGenresRessource {

@@ -29,7 +29,7 @@ void TXiAbsenceRessource_Base::GetNumerosDeGenre(TypeGenreRessource AGenre, TCar
 
 void TXiAbsenceRessource_Base::GetNumerosDeGenres(TypeEnsembleGenresRessource AGenres, TCardinalDynArray& ANumeros) {
     std::vector<uint32_t> numeros;
-    for (int32_t g = 0; g < NombreGenresRessource; ++g) {
+    for (int32_t g = 0; g < cNbGenresRessource; ++g) {
         if (!AGenres.Contient(TypeGenreRessource(g)))
             continue;
         TCardinalDynArray duGenre;

@@ -1,5 +1,6 @@
 #include "model/tables/TableAmb_ElementDossier.h"
 
+#include "model/tables/TableAmb_Communication.h"
 #include "model/tables/TableAmb_ConvocationVieScolaire.h"
 #include "model/tables/TableAmb_Dossier.h"
 #include "model/tables/TableAmb_Punition.h"
@@ -161,8 +162,11 @@ uint32_t TXiElementDossier::GetNumeroPersonnelDeElement(uint32_t ANumero) {
         const TypeConvocationVieScolaire* c = FXiConvocationVieScolaire->Contenu(e->NumeroElement);
         return c && c->GenreIndividu == tGI_Personnel ? c->NumeroIndividu : 0;
     }
+    case GE_Communication: {
+        const TypeCommunication* c = FXiCommunication->Contenu(e->NumeroElement);
+        return c ? c->NumeroPersonnel : 0;
+    }
     default:
-        // TODO: a communication's staff member, once the communications table is declared.
         return 0;
     }
 }

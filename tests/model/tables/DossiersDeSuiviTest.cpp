@@ -6,6 +6,7 @@
 #include "model/tables/TableAmb_AbsenceEleve.h"
 #include "model/tables/TableAmb_ActeurDossier.h"
 #include "model/tables/TableAmb_AutorisationProfesseur.h"
+#include "model/tables/TableAmb_Communication.h"
 #include "model/tables/TableAmb_ConvocationVieScolaire.h"
 #include "model/tables/TableAmb_Dossier.h"
 #include "model/tables/TableAmb_ElementDossier.h"
@@ -47,6 +48,8 @@ void DeclarerGenres(essai::TBaseDeclaree& ABase, TAssocParGenreValeurEtTable& AA
     elements[GE_Punition] = ABase.Table("Punition");
     elements[GE_Sanction] = ABase.Table("Sanction");
     elements[GE_ConvocationVS] = ABase.Table("ConvocationVieScolaire");
+    elements[GE_Retard] = ABase.Table("Retard");
+    elements[GE_Communication] = ABase.Table("Communication");
     AAssoc.Declarer(&TypeInfoTypeGenreElementDossier, elements);
     std::vector<TXiClientServeur_*> individus(tGI_PersonnelHistorique + 1, nullptr);
     individus[tGI_Personnel] = ABase.Table("Personnel");
@@ -160,6 +163,14 @@ protected:
         s.NumeroObjetDossier = AMotif;
         s.NumeroPersonnel = APersonnel;
         return t.Creer(s);
+    }
+    uint32_t Communication(uint32_t APersonnel) {
+        auto& t = FBase.Xi<TXiCommunication>("Communication");
+        TypeCommunication c;
+        t.InitialiserArticle(c);
+        c.NumeroEleve = FMartin;
+        c.NumeroPersonnel = APersonnel;
+        return t.Creer(c);
     }
     uint32_t Convocation(TypeGenreIndividu AGenre, uint32_t AIndividu) {
         auto& t = FBase.Xi<TXiConvocationVieScolaire>("ConvocationVieScolaire");
@@ -435,6 +446,7 @@ TEST_F(DossiersDeSuivi, PersonnelDUnElement) {
         {"convocation du personnel", Element(d, GE_ConvocationVS, Convocation(tGI_Personnel, surveillant)),
          surveillant},
         {"convocation d'un professeur", Element(d, GE_ConvocationVS, Convocation(tGI_Professeur, professeur)), 0},
+        {"communication", Element(d, GE_Communication, Communication(surveillant)), surveillant},
         {"absence", Element(d, GE_Absence, Absence(1)), 0},
         {"element absent", 999, 0},
     };
