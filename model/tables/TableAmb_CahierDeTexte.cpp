@@ -1,5 +1,6 @@
 #include "model/tables/TableAmb_CahierDeTexte.h"
 
+#include "core/containers/TypesUtiles.h"
 #include "store/xi/IndexXi.h"
 
 #include <vector>
@@ -37,7 +38,7 @@ void TXiCahierDeTexte::GetNumerosDuCoursSurDomaine(uint32_t ANumeroCours, const 
     for (uint32_t n : duCours)
         if (EstSurDomaine(n, ADomaine))
             r.push_back(n);
-    ANumeros = TCardinalDynArray(std::span<const uint32_t>(r));
+    ANumeros = VersCardinalDynArray(r);
 }
 
 void TXiCahierDeTexte::GetNumerosSansCours(TCardinalDynArray& ANumeros) const {
@@ -45,7 +46,7 @@ void TXiCahierDeTexte::GetNumerosSansCours(TCardinalDynArray& ANumeros) const {
     for (uint32_t n : Numeros())
         if (const TypeCahierDeTexte* a = Contenu(n); a && a->NumeroCours == 0)
             r.push_back(n);
-    ANumeros = TCardinalDynArray(std::span<const uint32_t>(r));
+    ANumeros = VersCardinalDynArray(r);
 }
 
 void TXiCahierDeTexte::GetDomaineDuCours(uint32_t ANumeroCours, TypeDomaine& ADomaine) {

@@ -1,5 +1,6 @@
 #include "model/tables/TableAmb_DossierProgression.h"
 
+#include "core/containers/TypesUtiles.h"
 #include "store/xi/IndexXi.h"
 
 #include <vector>
@@ -30,7 +31,7 @@ void TXiDossierProgression::GetNumerosOrdonnesAPartirDe(uint32_t ANumeroProgress
     for (uint32_t n : tous)
         if (const int32_t o = GetOrdre(n); o > 0 && o >= AOrdre)
             r.push_back(n);
-    ANumeros = TCardinalDynArray(std::span<const uint32_t>(r));
+    ANumeros = VersCardinalDynArray(r);
 }
 
 } // namespace vsm

@@ -1,5 +1,6 @@
 #include "model/tables/TableAmb_Historique.h"
 
+#include "core/containers/TypesUtiles.h"
 #include "store/xi/IndexXi.h"
 
 #include <vector>
@@ -7,10 +8,6 @@
 namespace vsm {
 
 namespace {
-
-TCardinalDynArray EnTableau(const std::vector<uint32_t>& ANumeros) {
-    return TCardinalDynArray(std::span<const uint32_t>(ANumeros));
-}
 
 bool AnneeRetenue(const TypeHistorique& AArticle, int32_t AAnnee, bool AAvecFils) {
     return (AAnnee == -1 || AArticle.Annee == uint32_t(AAnnee)) && (AArticle.EstPere || AAvecFils);
@@ -98,7 +95,7 @@ void TXiHistorique::GetNumerosHistoriquesDeLAnnee(int32_t AAnnee, bool AAvecFils
         if (AnneeRetenue(h, AAnnee, AAvecFils))
             r.push_back(curseur.FNumero);
     }
-    ANumeros = EnTableau(r);
+    ANumeros = VersCardinalDynArray(r);
 }
 
 void TXiHistorique::GetNumerosHistoriquesDeNiveauEtAnnee(uint32_t ANumeroNiveau, int32_t AAnnee, bool AAvecFils,
@@ -116,29 +113,27 @@ void TXiHistorique::GetNumerosHistoriquesDeNiveauEtAnnee(uint32_t ANumeroNiveau,
         if (h.NumeroNiveau == ANumeroNiveau && AnneeRetenue(h, AAnnee, AAvecFils))
             r.push_back(curseur.FNumero);
     }
-    ANumeros = EnTableau(r);
+    ANumeros = VersCardinalDynArray(r);
 }
 
 void TXiHistorique::GetNumerosHistoriquesDeClasseEtAnnee(TypeGenreClasseHistorique AGenreClasse, uint32_t ANumeroClasse,
                                                          int32_t AAnnee, bool AAvecFils, TCardinalDynArray& ANumeros) {
-    TCardinalDynArray tous;
-    GetNumerosHistoriquesDeClasse(ANumeroClasse, AGenreClasse, tous);
-    std::vector<uint32_t> r;
-    for (uint32_t n : tous)
-        if (const TypeHistorique* h = Contenu(n); h && AnneeRetenue(*h, AAnnee, AAvecFils))
-            r.push_back(n);
-    ANumeros = EnTableau(r);
+    GetNumerosHistoriquesDeClasse(ANumeroClasse, AGenreClasse, ANumeros);
+    GarderAnnee(ANumeros, AAnnee, AAvecFils);
 }
 
 void TXiHistorique::GetNumerosHistoriquesDEleveEtAnnee(TypeGenreEleveHistorique AGenreEleve, uint32_t ANumeroEleve,
                                                        int32_t AAnnee, bool AAvecFils, TCardinalDynArray& ANumeros) {
-    TCardinalDynArray tous;
-    GetNumerosHistoriquesDEleve(ANumeroEleve, AGenreEleve, tous);
+    GetNumerosHistoriquesDEleve(ANumeroEleve, AGenreEleve, ANumeros);
+    GarderAnnee(ANumeros, AAnnee, AAvecFils);
+}
+
+void TXiHistorique::GarderAnnee(TCardinalDynArray& ANumeros, int32_t AAnnee, bool AAvecFils) const {
     std::vector<uint32_t> r;
-    for (uint32_t n : tous)
+    for (uint32_t n : ANumeros)
         if (const TypeHistorique* h = Contenu(n); h && AnneeRetenue(*h, AAnnee, AAvecFils))
             r.push_back(n);
-    ANumeros = EnTableau(r);
+    ANumeros = VersCardinalDynArray(r);
 }
 
 void TXiHistorique::GetAnneesDeClasse(TypeGenreClasseHistorique AGenreClasse, uint32_t ANumeroClasse,
@@ -175,7 +170,7 @@ void TXiHistorique::GetNumerosHistoriquesDEleveEtMatiere(int32_t AAnnee, uint32_
         for (uint32_t n : FIndexCle->ChercherNumeros(cle, 6))
             r.push_back(n);
     }
-    ANumeros = EnTableau(r);
+    ANumeros = VersCardinalDynArray(r);
 }
 
 } // namespace vsm

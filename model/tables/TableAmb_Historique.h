@@ -58,6 +58,10 @@ public:
     void GetNumerosHistoriquesDEleveEtMatiere(int32_t AAnnee, uint32_t ANumeroNiveau, uint32_t ANumeroEleve,
                                               uint32_t ANumeroMetaMatiere, uint32_t ANumeroMatiere,
                                               TCardinalDynArray& ANumeros);
+
+private:
+    // Keeps the entries of that year (every year for -1), children only with AAvecFils.
+    void GarderAnnee(TCardinalDynArray& ANumeros, int32_t AAnnee, bool AAvecFils) const;
 };
 
 } // namespace vsm

@@ -1,5 +1,6 @@
 #include "model/tables/TableAmb_RelationCahierDeTexteElement.h"
 
+#include "core/containers/TypesUtiles.h"
 #include "store/xi/IndexXi.h"
 
 #include <vector>
@@ -39,7 +40,7 @@ void TXiRelationCahierDeTexteElement::GetNumerosElements(uint32_t ANumeroCahierD
     for (uint32_t n : relations)
         if (const uint32_t e = GetNumeroElement(n); e != 0)
             r.push_back(e);
-    ANumeros = TCardinalDynArray(std::span<const uint32_t>(r));
+    ANumeros = VersCardinalDynArray(r);
 }
 
 uint32_t TXiRelationCahierDeTexteElement::GetPremierContenu(uint32_t ANumeroCahierDeTexte) {

@@ -1,5 +1,6 @@
 #include "model/tables/TableAmb_RelationDossierProgression.h"
 
+#include "core/containers/TypesUtiles.h"
 #include "store/xi/IndexXi.h"
 
 #include <unordered_set>
@@ -46,7 +47,7 @@ void TXiRelationDossierProgression::GetFilsOrdonnes(uint32_t ANumeroPere, TCardi
     std::vector<uint32_t> r;
     for (uint32_t n : liens)
         r.push_back(GetNumeroFils(n));
-    ANumeros = TCardinalDynArray(std::span<const uint32_t>(r));
+    ANumeros = VersCardinalDynArray(r);
 }
 
 void TXiRelationDossierProgression::GetFils(uint32_t ANumeroPere, TCardinalDynArray& ANumeros) {
@@ -55,7 +56,7 @@ void TXiRelationDossierProgression::GetFils(uint32_t ANumeroPere, TCardinalDynAr
     std::vector<uint32_t> r;
     for (uint32_t n : FIndexNumeroPereNumeroFils->ChercherNumeros(cle, 1))
         r.push_back(GetNumeroFils(n));
-    ANumeros = TCardinalDynArray(std::span<const uint32_t>(r));
+    ANumeros = VersCardinalDynArray(r);
 }
 
 int32_t TXiRelationDossierProgression::GetDernierOrdre(uint32_t ANumeroPere) {
@@ -72,7 +73,7 @@ void TXiRelationDossierProgression::GetNumerosDuPereAPartirDe(uint32_t ANumeroPe
     for (uint32_t n : liens)
         if (GetOrdre(n) >= AOrdre)
             r.push_back(n);
-    ANumeros = TCardinalDynArray(std::span<const uint32_t>(r));
+    ANumeros = VersCardinalDynArray(r);
 }
 
 bool TXiRelationDossierProgression::EstDescendant(uint32_t ANumeroDossier, uint32_t ANumeroAncetre) {

@@ -1,5 +1,6 @@
 #include "model/tables/TableAmb_RelationDossierProgressionElement.h"
 
+#include "core/containers/TypesUtiles.h"
 #include "store/xi/IndexXi.h"
 
 #include <vector>
@@ -30,7 +31,7 @@ void TXiRelationDossierProgressionElement::GetElementsDuDossier(uint32_t ANumero
     for (uint32_t n : relations)
         if (const TypeRelationDossierProgressionElement* a = Contenu(n); a && a->GenreElementCDT == AGenre)
             r.push_back(a->NumeroElementCDT);
-    ANumeros = TCardinalDynArray(std::span<const uint32_t>(r));
+    ANumeros = VersCardinalDynArray(r);
 }
 
 void TXiRelationDossierProgressionElement::GetContenusDuDossier(uint32_t ANumeroDossier, TCardinalDynArray& ANumeros) {
@@ -55,7 +56,7 @@ void TXiRelationDossierProgressionElement::GetNumerosDuDossierAPartirDe(uint32_t
     for (uint32_t n : relations)
         if (GetOrdre(n) >= AOrdre)
             r.push_back(n);
-    ANumeros = TCardinalDynArray(std::span<const uint32_t>(r));
+    ANumeros = VersCardinalDynArray(r);
 }
 
 void TXiRelationDossierProgressionElement::GetNumerosDeElement(uint32_t ANumeroElement, TypeGenreElementCDT AGenre,

@@ -1,5 +1,6 @@
 #include "model/tables/TableAmb_RelationProgressionProfesseur.h"
 
+#include "core/containers/TypesUtiles.h"
 #include "model/tables/TableAmb_Professeur.h"
 #include "model/tables/TableAmb_Progression.h"
 #include "store/xi/IndexXi.h"
@@ -38,7 +39,7 @@ void TXiRelationProgressionProfesseur::GetProfesseursDeProgression(uint32_t ANum
     std::vector<uint32_t> r;
     for (uint32_t n : FIndexNumeroProgressionNumeroProfesseur->ChercherNumeros(cle, 1))
         r.push_back(Contenu(n)->NumeroProfesseur);
-    ANumeros = TCardinalDynArray(std::span<const uint32_t>(r));
+    ANumeros = VersCardinalDynArray(r);
 }
 
 void TXiRelationProgressionProfesseur::GetProgressionsDuProfesseur(uint32_t ANumeroProfesseur,
@@ -48,7 +49,7 @@ void TXiRelationProgressionProfesseur::GetProgressionsDuProfesseur(uint32_t ANum
     std::vector<uint32_t> r;
     for (uint32_t n : FIndexNumeroProfesseur->ChercherNumeros(cle))
         r.push_back(Contenu(n)->NumeroProgression);
-    ANumeros = TCardinalDynArray(std::span<const uint32_t>(r));
+    ANumeros = VersCardinalDynArray(r);
 }
 
 bool TXiRelationProgressionProfesseur::EstProgressionDuProfesseur(uint32_t ANumeroProgression,
@@ -67,7 +68,7 @@ void TXiRelationProgressionProfesseur::GetProgressionsDuProfesseurTriees(uint32_
             if (EstProgressionDuProfesseur(curseur.FNumero, ANumeroProfesseur))
                 r.push_back(curseur.FNumero);
     }
-    ANumeros = TCardinalDynArray(std::span<const uint32_t>(r));
+    ANumeros = VersCardinalDynArray(r);
 }
 
 void TXiRelationProgressionProfesseur::GetProgressionsDuProfesseurPourNiveauEtMatiere(uint32_t ANumeroProfesseur,
@@ -83,7 +84,7 @@ void TXiRelationProgressionProfesseur::GetProgressionsDuProfesseurPourNiveauEtMa
     for (uint32_t n : triees)
         if (std::find(duNiveau.begin(), duNiveau.end(), n) != duNiveau.end())
             r.push_back(n);
-    ANumeros = TCardinalDynArray(std::span<const uint32_t>(r));
+    ANumeros = VersCardinalDynArray(r);
 }
 
 void TXiRelationProgressionProfesseur::GetProfesseursDeProgressionParProprietaire(uint32_t ANumeroProgression,
