@@ -4,13 +4,16 @@
 // For tests whose subject is another table.
 
 #include "model/tables/TableAmb_Authentifiant.h"
+#include "model/tables/TableAmb_AutorisationProfesseur.h"
 #include "model/tables/TableAmb_Classe.h"
 #include "model/tables/TableAmb_ContraintesClasse.h"
 #include "model/tables/TableAmb_ContraintesProfesseur.h"
 #include "model/tables/TableAmb_Eleve.h"
+#include "model/tables/TableAmb_Matiere.h"
 #include "model/tables/TableAmb_Personnel.h"
 #include "model/tables/TableAmb_Professeur.h"
 #include "model/tables/TableAmb_RegimeSortie.h"
+#include "model/tables/TableAmb_Statut.h"
 #include "tests/model/tables/BaseDeclaree.h"
 
 #include <functional>
@@ -43,8 +46,10 @@ public:
         e.NumeroAuthentifiantENT = FLoginElevesENT;
         return t.Creer(e);
     }
-    // Teachers require the settings blocks of their table in the base.
+    // Teachers require the settings blocks of their table in the base; the
+    // built-in articles a new teacher takes are created when missing.
     uint32_t Professeur(const QString& ANom) {
+        ArticlesDesProfesseurs();
         auto& t = Xi<TXiProfesseur>("Professeur");
         TypeProfesseur p;
         t.InitialiserArticle(p);
@@ -81,6 +86,31 @@ public:
     }
 
 private:
+    // The first rights profile, the definitive status and the default subject.
+    void ArticlesDesProfesseurs() {
+        auto& profils = Xi<TXiAutorisationProfesseur>("AutorisationProfesseur");
+        if (!profils.Profil1()) {
+            TypeAutorisationProfesseur profil;
+            profils.InitialiserArticle(profil);
+            profil.Libelle = QStringLiteral("Profil 1");
+            profil.OrigineCreation = OCAPr_Pre_Profil1;
+            profils.Creer(profil);
+        }
+        auto& statuts = Xi<TXiStatut>("Statut");
+        if (!statuts.GetNumeroStatutDefinitif()) {
+            TypeStatut statut;
+            statuts.InitialiserArticle(statut);
+            statut.Libelle = QStringLiteral("Définitif");
+            statut.OrigineCreation = OCST_Pre_Definitif;
+            statuts.Creer(statut);
+        }
+        auto& matieres = Xi<TXiMatiere>("Matiere");
+        if (!matieres.GetNumeroMatiereParDefaut()) {
+            TypeMatiere matiere;
+            matieres.InitialiserArticle(matiere);
+            matieres.SetNumeroMatiereParDefaut(matieres.Creer(matiere));
+        }
+    }
     uint32_t Authentifiant(TypeGenreConnexion AConnexion, TypeGenreAuthentifiant AGenre, const QString& ALogin) {
         auto& t = Xi<TXiAuthentifiant>("Authentifiant");
         TypeAuthentifiant a;

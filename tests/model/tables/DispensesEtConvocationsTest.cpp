@@ -106,27 +106,7 @@ protected:
         return C().Creer(c);
     }
 
-    // A teacher takes its defaults from articles every base holds: the first
-    // rights profile, the definitive status and the default subject.
-    uint32_t Professeur(const QString& ANom) {
-        auto& profils = FBase.Xi<TXiAutorisationProfesseur>("AutorisationProfesseur");
-        TypeAutorisationProfesseur profil;
-        profils.InitialiserArticle(profil);
-        profil.Libelle = QStringLiteral("Profil 1");
-        profil.OrigineCreation = OCAPr_Pre_Profil1;
-        profils.Creer(profil);
-        auto& statuts = FBase.Xi<TXiStatut>("Statut");
-        TypeStatut statut;
-        statuts.InitialiserArticle(statut);
-        statut.Libelle = QStringLiteral("Définitif");
-        statut.OrigineCreation = OCST_Pre_Definitif;
-        statuts.Creer(statut);
-        auto& matieres = FBase.Xi<TXiMatiere>("Matiere");
-        TypeMatiere matiere;
-        matieres.InitialiserArticle(matiere);
-        matieres.SetNumeroMatiereParDefaut(matieres.Creer(matiere));
-        return FArticles.Professeur(ANom);
-    }
+    uint32_t Professeur(const QString& ANom) { return FArticles.Professeur(ANom); }
 
     TParametresRessources FRessources;
     TParametresGrille FGrille;
