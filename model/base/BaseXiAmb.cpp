@@ -2,14 +2,26 @@
 
 #include "core/containers/Stockage.h"
 #include "model/queries/RequetesAlternance.h"
+#include "model/settings/ParametresAbsenceEleve.h"
 #include "model/settings/ParametresAnnee.h"
+#include "model/settings/ParametresBrevet.h"
+#include "model/settings/ParametresCalculateur.h"
 #include "model/settings/ParametresConfiguration.h"
+#include "model/settings/ParametresContact.h"
+#include "model/settings/ParametresDEP.h"
+#include "model/settings/ParametresExportNotanet.h"
+#include "model/settings/ParametresGEP.h"
 #include "model/settings/ParametresGrille.h"
 #include "model/settings/ParametresImpression.h"
 #include "model/settings/ParametresLibelle.h"
+#include "model/settings/ParametresMonoposte.h"
 #include "model/settings/ParametresNotation.h"
 #include "model/settings/ParametresPrevisionnel.h"
+#include "model/settings/ParametresPropriete.h"
 #include "model/settings/ParametresRessources.h"
+#include "model/settings/ParametresSite.h"
+#include "model/settings/ParametresStatistiques.h"
+#include "model/settings/ParametresVesmarin.h"
 #include "model/settings/ParametresSelonPays.h"
 #include "model/tables/DescripteursCalendrier.h"
 #include "model/tables/TableAmb_Alternance.h"
@@ -19,6 +31,10 @@
 #include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "model/tables/TableAmb_RelationDossierInfoMedical.h"
 #include "model/tables/Type_RessourceEx.h"
+#include "model/tables/decl/AbsencesRessources.h"
+#include "model/tables/decl/CahierDeTexte.h"
+#include "model/tables/decl/DossiersDeSuivi.h"
+#include "model/tables/decl/Historiques.h"
 #include "model/tables/decl/Messages.h"
 #include "model/tables/decl/Partitions.h"
 #include "model/tables/decl/ReferencesEleve.h"
@@ -65,17 +81,26 @@ T* TBaseXiAmb::AjouterParametresAmb(const char* AType, T* AParametres) {
 
 void TBaseXiAmb::CreerParametres() {
     TBaseXi::CreerParametres();
+    FParametresAbsenceEleve = AjouterParametresAmb("TParametresAbsenceEleve", new TParametresAbsenceEleve);
+    FParametresBrevet = AjouterParametresAmb("TParametresBrevet", new TParametresBrevet);
+    FParametresContact = AjouterParametresAmb("TParametresContact", new TParametresContact);
+    FParametresDEP = AjouterParametresAmb("TParametresDEP", new TParametresDEP);
+    FParametresExportNotanet = AjouterParametresAmb("TParametresExportNotanet", new TParametresExportNotanet);
+    FParametresGEP = AjouterParametresAmb("TParametresGEP", new TParametresGEP);
     FParametresGrille = AjouterParametresAmb("TParametresGrille", new TParametresGrille);
     FParametresAnnee = AjouterParametresAmb("TParametresAnnee", new TParametresAnnee(FParametresGrille));
-    FParametresConfiguration =
-        AjouterParametresAmb("TParametresConfiguration", new TParametresConfiguration(FParametresAnnee));
+    FParametresCalculateur = AjouterParametresAmb("TParametresCalculateur", new TParametresCalculateur(FParametresGrille));
+    FParametresConfiguration = AjouterParametresAmb("TParametresConfiguration", new TParametresConfiguration(FParametresAnnee));
     FParametresImpression = AjouterParametresAmb("TParametresImpression", new TParametresImpression);
     FParametresLibelle = AjouterParametresAmb("TParametresLibelle", new TParametresLibelle(FParametresGrille));
+    FParametresMonoposte = AjouterParametresAmb("TParametresMonoposte", new TParametresMonoposte);
     FParametresNotation = AjouterParametresAmb("TParametresNotation", new TParametresNotation);
-    FParametresPrevisionnel = std::make_unique<TParametresPrevisionnel>();
-    FParametresParType["TParametresPrevisionnel"] = FParametresPrevisionnel.get();
-    FParametresRessources = std::make_unique<TParametresRessources>();
-    FParametresParType["TParametresRessources"] = FParametresRessources.get();
+    FParametresPrevisionnel = AjouterParametresAmb("TParametresPrevisionnel", new TParametresPrevisionnel);
+    FParametresVesmarin = AjouterParametresAmb("TParametresVesmarin", new TParametresVesmarin);
+    FParametresPropriete = AjouterParametresAmb("TParametresPropriete", new TParametresPropriete);
+    FParametresRessources = AjouterParametresAmb("TParametresRessources", new TParametresRessources);
+    FParametresSite = AjouterParametresAmb("TParametresSite", new TParametresSite);
+    FParametresStatistiques = AjouterParametresAmb("TParametresStatistiques", new TParametresStatistiques);
 }
 
 void TBaseXiAmb::CreerTables() {
@@ -108,6 +133,7 @@ void TBaseXiAmb::DeclarerTablesParGenre() {
     using GR = TypeGenreRessource;
     declarer(TypeInfoTypeGenreArticleDispo,
              {{GA_Professeur, "Professeur"}, {GA_Classe, "Classe"}, {GA_Salle, "Salle"}, {GA_Cours, "Cours"}});
+    declarer(TypeInfoTypeCauseAnnulationCours, {{cacAbsence, "AbsenceRessource"}});
     declarer(TypeInfoTypeGenreIndividuMessage, {{GIM_Professeur, "Professeur"},
                                                 {GIM_Responsable, "Responsable"},
                                                 {GIM_IPR, "InspecteurPedagogique"},
@@ -130,11 +156,24 @@ void TBaseXiAmb::DeclarerTablesParGenre() {
                                         {EleveEx, "Eleve"},
                                         {ResponsableEx, "Responsable"},
                                         {PersonnelEx, "Personnel"}});
+    declarer(TypeInfoTypeGenreClasseHistorique, {{CH_Classe, "Classe"}, {CH_ClasseHistorique, "ClasseHistorique"}});
+    declarer(TypeInfoTypeGenreEleveHistorique, {{EH_Eleve, "Eleve"}, {EH_EleveHistorique, "EleveHistorique"}});
+    declarer(TypeInfoTypeGenreProfesseurHistorique,
+             {{PH_Professeur, "Professeur"}, {PH_ProfesseurHistorique, "ProfesseurHistorique"}});
+    declarer(TypeInfoTypeGenreElementDossier, {{GE_Absence, "AbsenceEleve"},
+                                               {GE_Retard, "Retard"},
+                                               {GE_Dispense, "Dispense"},
+                                               {GE_Punition, "Punition"},
+                                               {GE_Sanction, "Sanction"},
+                                               {GE_Communication, "Communication"},
+                                               {GE_ConvocationVS, "ConvocationVieScolaire"}});
     declarer(TypeInfoTypeGenreIndividu, {{tGI_Inspecteur, "InspecteurPedagogique"},
                                          {tGI_Personnel, "Personnel"},
                                          {tGI_Professeur, "Professeur"},
                                          {tGI_ProfesseurHistorique, "ProfesseurHistorique"},
                                          {tGI_PersonnelHistorique, "PersonnelHistorique"}});
+    declarer(TypeInfoTypeGenreElementCDT,
+             {{tGECDT_ContenuDeCours, "ContenuDeCours"}, {tGECDT_TravailAFaire, "TravailAFaire"}});
 }
 
 void TBaseXiAmb::CreerRequetes() {
@@ -170,14 +209,26 @@ std::vector<std::type_index> TBaseXiAmb::ClassesTablesAPurger() {
 }
 
 void TBaseXiAmb::InitialiserParametres(const TypeParametresGrilleNouvelleBase& AGrille) {
+    FParametresAbsenceEleve->Reinitialiser();
     FParametresGrille->InitialiserDepuis(AGrille);
     FParametresAnnee->Reinitialiser();
+    FParametresBrevet->Reinitialiser();
+    FParametresCalculateur->Reinitialiser();
     FParametresConfiguration->Reinitialiser();
+    FParametresContact->Reinitialiser();
+    FParametresDEP->Reinitialiser();
+    FParametresExportNotanet->Reinitialiser();
+    FParametresGEP->Reinitialiser();
     FParametresImpression->Reinitialiser();
     FParametresLibelle->Reinitialiser();
+    FParametresMonoposte->Reinitialiser();
     FParametresNotation->Reinitialiser();
-    *FParametresPrevisionnel = TParametresPrevisionnel();
-    *FParametresRessources = TParametresRessources();
+    FParametresPrevisionnel->Reinitialiser();
+    FParametresVesmarin->Reinitialiser();
+    FParametresPropriete->Reinitialiser();
+    FParametresRessources->Reinitialiser();
+    FParametresSite->InitialiserSelonPlaces(AGrille.SequencesParJour * AGrille.PlacesParSequence);
+    FParametresStatistiques->Reinitialiser();
 }
 
 void TBaseXiAmb::ReinitialiserParametres() {

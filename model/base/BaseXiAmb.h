@@ -10,19 +10,30 @@
 #include "store/xi/MajGlobalesTablesXi.h"
 
 #include <map>
-#include <memory>
 #include <string>
 
 namespace vsm {
 
+class TParametresAbsenceEleve;
 class TParametresAnnee;
+class TParametresBrevet;
+class TParametresCalculateur;
 class TParametresConfiguration;
+class TParametresContact;
+class TParametresDEP;
+class TParametresExportNotanet;
+class TParametresGEP;
 class TParametresGrille;
 class TParametresImpression;
 class TParametresLibelle;
+class TParametresMonoposte;
 class TParametresNotation;
 class TParametresPrevisionnel;
+class TParametresPropriete;
 class TParametresRessources;
+class TParametresSite;
+class TParametresStatistiques;
+class TParametresVesmarin;
 class TRequetesAlternance;
 struct TypeParametresGrilleNouvelleBase;
 enum class TypeGenreRessource : uint8_t;
@@ -42,14 +53,26 @@ public:
         return *GetTableDeClasse<T>();
     }
 
+    TParametresAbsenceEleve& ParametresAbsenceEleve() const { return *FParametresAbsenceEleve; }
     TParametresAnnee& ParametresAnnee() const { return *FParametresAnnee; }
+    TParametresBrevet& ParametresBrevet() const { return *FParametresBrevet; }
+    TParametresCalculateur& ParametresCalculateur() const { return *FParametresCalculateur; }
     TParametresConfiguration& ParametresConfiguration() const { return *FParametresConfiguration; }
+    TParametresContact& ParametresContact() const { return *FParametresContact; }
+    TParametresDEP& ParametresDEP() const { return *FParametresDEP; }
+    TParametresExportNotanet& ParametresExportNotanet() const { return *FParametresExportNotanet; }
+    TParametresGEP& ParametresGEP() const { return *FParametresGEP; }
     TParametresGrille& ParametresGrille() const { return *FParametresGrille; }
     TParametresImpression& ParametresImpression() const { return *FParametresImpression; }
     TParametresLibelle& ParametresLibelle() const { return *FParametresLibelle; }
+    TParametresMonoposte& ParametresMonoposte() const { return *FParametresMonoposte; }
     TParametresNotation& ParametresNotation() const { return *FParametresNotation; }
     TParametresPrevisionnel& ParametresPrevisionnel() const { return *FParametresPrevisionnel; }
+    TParametresPropriete& ParametresPropriete() const { return *FParametresPropriete; }
     TParametresRessources& ParametresRessources() const { return *FParametresRessources; }
+    TParametresSite& ParametresSite() const { return *FParametresSite; }
+    TParametresStatistiques& ParametresStatistiques() const { return *FParametresStatistiques; }
+    TParametresVesmarin& ParametresVesmarin() const { return *FParametresVesmarin; }
 
     TRequetesAlternance& RequetesAlternance() const { return *FRequetesAlternance; }
 
@@ -82,15 +105,26 @@ private:
 
     std::map<std::string, TXiClientServeur_*> FTablesParNom;
     std::map<std::string, void*> FParametresParType;
+    TParametresAbsenceEleve* FParametresAbsenceEleve = nullptr;
     TParametresAnnee* FParametresAnnee = nullptr;
+    TParametresBrevet* FParametresBrevet = nullptr;
+    TParametresCalculateur* FParametresCalculateur = nullptr;
     TParametresConfiguration* FParametresConfiguration = nullptr;
+    TParametresContact* FParametresContact = nullptr;
+    TParametresDEP* FParametresDEP = nullptr;
+    TParametresExportNotanet* FParametresExportNotanet = nullptr;
+    TParametresGEP* FParametresGEP = nullptr;
     TParametresGrille* FParametresGrille = nullptr;
     TParametresImpression* FParametresImpression = nullptr;
     TParametresLibelle* FParametresLibelle = nullptr;
+    TParametresMonoposte* FParametresMonoposte = nullptr;
     TParametresNotation* FParametresNotation = nullptr;
-    // Settings the tables read that the base does not publish.
-    std::unique_ptr<TParametresPrevisionnel> FParametresPrevisionnel;
-    std::unique_ptr<TParametresRessources> FParametresRessources;
+    TParametresPrevisionnel* FParametresPrevisionnel = nullptr;
+    TParametresPropriete* FParametresPropriete = nullptr;
+    TParametresRessources* FParametresRessources = nullptr;
+    TParametresSite* FParametresSite = nullptr;
+    TParametresStatistiques* FParametresStatistiques = nullptr;
+    TParametresVesmarin* FParametresVesmarin = nullptr;
     TRequetesAlternance* FRequetesAlternance = nullptr;
 };
 

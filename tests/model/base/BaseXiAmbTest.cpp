@@ -6,11 +6,14 @@
 #include "core/containers/Stockage.h"
 #include "model/settings/ParametresGrille.h"
 #include "model/settings/ParametresSelonPays.h"
+#include "model/settings/ParametresSite.h"
 #include "model/tables/TableAmb_Coordonnees.h"
 #include "model/tables/TableAmb_Eleve.h"
 #include "model/tables/TableAmb_InfoMedicale.h"
 #include "model/tables/TableAmb_RelationDossierInfoMedical.h"
 #include "model/tables/Type_RessourceEx.h"
+#include "model/tables/decl/AbsencesRessources.h"
+#include "model/tables/decl/DossiersDeSuivi.h"
 #include "model/tables/decl/Sanctions.h"
 #include "model/tables/decl/TablesAmb.h"
 #include "tests/model/base/BaseAmbEssai.h"
@@ -39,10 +42,10 @@ TEST_F(BaseXiAmb, HoldsEveryRegistryTableInRegistryOrder) {
 }
 
 TEST_F(BaseXiAmb, SettingsAreRegisteredWithTheBasePublisher) {
-    ASSERT_GT(FBase.NombreParametres(), 0);
+    ASSERT_EQ(FBase.NombreParametres(), 20);
     for (int32_t i = 0; i < FBase.NombreParametres(); ++i)
         EXPECT_EQ(FBase.GetParametresBaseFromIndex(i)->Publisher(), &FBase.Publisher());
-    EXPECT_EQ(FBase.GetParametresBaseFromIndex(0), static_cast<TParametresBase*>(&FBase.ParametresGrille()));
+    EXPECT_EQ(FBase.GetParametresBaseFromIndex(6), static_cast<TParametresBase*>(&FBase.ParametresGrille()));
 }
 
 TEST_F(BaseXiAmb, KindsResolveToTheirTables) {
@@ -65,18 +68,26 @@ TEST_F(BaseXiAmb, KindsResolveToTheirTables) {
          FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenreIndividu, tGI_Administratif), nullptr},
         {"inspecteur", FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenreIndividu, tGI_Inspecteur),
          "InspecteurPedagogique"},
+        {"retard du dossier", FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenreElementDossier, GE_Retard),
+         "Retard"},
+        {"annulation par absence", FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeCauseAnnulationCours, cacAbsence),
+         "AbsenceRessource"},
+        {"annulation manuelle non déclarée",
+         FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeCauseAnnulationCours, cacManuelle), nullptr},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(c.Trouvee, c.Attendue ? FBase.TableDeNom(c.Attendue) : nullptr) << c.Nom;
 }
 
-TEST_F(BaseXiAmb, ResetPutsTheCountryGridBack) {
+TEST_F(BaseXiAmb, ResetPutsTheCountryGridAndSitesBack) {
     TypeParametresGrilleNouvelleBase pays;
     pays.InitSelonPays();
     FBase.ParametresGrille().SetSequencesParJour(pays.SequencesParJour + 3);
     FBase.ReinitialiserParametres();
     EXPECT_EQ(FBase.ParametresGrille().SequencesParJour(), pays.SequencesParJour);
     EXPECT_EQ(FBase.ParametresGrille().PlacesParJour(), pays.SequencesParJour * pays.PlacesParSequence);
+    // The last pause of a site sits on the last place of the country's day.
+    EXPECT_EQ(FBase.ParametresSite().PausePlace(3), pays.SequencesParJour * pays.PlacesParSequence - 1);
 }
 
 TEST_F(BaseXiAmb, CourseFieldsAreRefreshedAfterReading) {
