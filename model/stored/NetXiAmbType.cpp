@@ -1,0 +1,96 @@
+#include "model/stored/NetXiAmbType.h"
+
+#include "core/meta/FormatSerialisation.h"
+#include "core/meta/SousErreur.h"
+#include "core/options/Type_ProduitOrvandel.h"
+#include "model/base/BaseXiAmb.h"
+#include "store/net/NetBase.h"
+#include "store/xi/BaseXi.h"
+
+namespace vsm {
+
+namespace {
+
+// One direction of a reference translation: the lookup and the texts.
+struct TSensConversion {
+    const char16_t* Titre;   // the record's top error, with the converted table's class
+    const char16_t* Valeur;  // after the referenced table's class, with the value
+};
+constexpr TSensConversion Lecture{u"Erreur conversion déserialisation %1", u" - IDENT = %1"};
+constexpr TSensConversion Ecriture{u"Erreur conversion sérialisation %1", u" - Numero = %1"};
+
+uint32_t Convertir(const TSensConversion& ASens, uint32_t (*ATrouver)(TXiClientServeur_*, uint32_t),
+                   TXiClientServeur_* ATable, uint32_t AValeur, bool AObligatoire, uint32_t ADefaut, bool AAvecDefaut,
+                   IPtr<IErreur>& AErreur, TXiClientServeur_* ATableConvertie) {
+    if (AValeur != 0 && ATable)
+        if (const uint32_t r = ATrouver(ATable, AValeur))
+            return r;
+    if (AValeur == 0 && !AObligatoire)
+        return 0;
+    if (AAvecDefaut)
+        return ADefaut;
+    const QString detail = QStringLiteral("Article inexistant %1").arg(ATable ? ATable->ToString() : QString()) +
+                           QString::fromUtf16(ASens.Valeur).arg(AValeur);
+    const QString titre = ATableConvertie ? QString::fromUtf16(ASens.Titre).arg(ATableConvertie->ToString())
+                                          : QStringLiteral("Table obsolète et supprimée");
+    AjouterSousErreur(IPtr<IErreur>(Creer<TErreur>(detail)), AErreur, titre);
+    return 0;
+}
+
+uint32_t NumeroDIdent(TXiClientServeur_* ATable, uint32_t AIdent) { return ATable->NumeroDIdent(AIdent); }
+
+uint32_t IdentDeNumero(TXiClientServeur_* ATable, uint32_t ANumero) {
+    return ATable->ExisteArticle(ANumero) ? ATable->IdentDeNumero(ANumero) : 0;
+}
+
+} // namespace
+
+uint32_t ConvertirIdentEnNumero(TXiClientServeur_* ATable, uint32_t AIdent, bool AObligatoire, uint32_t ADefaut,
+                                bool AAvecDefaut, IPtr<IErreur>& AErreur, TXiClientServeur_* ATableConvertie) {
+    return Convertir(Lecture, &NumeroDIdent, ATable, AIdent, AObligatoire, ADefaut, AAvecDefaut, AErreur,
+                     ATableConvertie);
+}
+
+uint32_t ConvertirNumeroEnIdent(TXiClientServeur_* ATable, uint32_t ANumero, bool AObligatoire, uint32_t ADefaut,
+                                bool AAvecDefaut, IPtr<IErreur>& AErreur, TXiClientServeur_* ATableConvertie) {
+    return Convertir(Ecriture, &IdentDeNumero, ATable, ANumero, AObligatoire, ADefaut, AAvecDefaut, AErreur,
+                     ATableConvertie);
+}
+
+// --- TNetXiAmbConversions
+
+TNetXiAmbConversions::TNetXiAmbConversions(TNetBase* ANetBase, const std::vector<uint8_t>& ANumeros,
+                                           const QString& ANom, TXiClientServeur_* AXi, TBaseXi* ABaseXi)
+    : TNetXiAmb(ANetBase, ANumeros, ANom, AXi, ABaseXi), FBaseAmb(dynamic_cast<TBaseXiAmb*>(ABaseXi)) {}
+
+// --- TNetXiCommunProduits
+
+TypeOptionsNetTable TNetXiCommunProduits::OptionsFormat(uint8_t AProduit, const TypeVersion& AVersion) {
+    TypeOptionsNetTable options;
+    if (AProduit == POV_SN && TypeVersion(AVersion, 3) < TypeVersion({8, 0, 2}, QString()))
+        options.ControleArticles = false;
+    return options;
+}
+
+TypeOptionsNetTable TNetXiCommunProduits::OptionsParDefaut() const {
+    TypeOptionsNetTable options = TNetXiTrans::OptionsParDefaut();
+    if (NetBase() && !OptionsFormat(NetBase()->GenreProduit(), NetBase()->GetVersionBase()).ControleArticles)
+        options.ControleArticles = false;
+    return options;
+}
+
+// --- Helpers of the templates
+
+namespace detail {
+
+IPtr<ISerialisateurParametre> SerialisateurNet(const TTypeInfo* ATypeInfo, int32_t ATaille, uint32_t AOptions) {
+    return TCustomNetTable::CreerSerialisateurDepuisType(ATypeInfo, ATaille, AOptions);
+}
+
+void EcritureDispositionAncienne(const QString& ANom) {
+    throw EAbstractError(QStringLiteral("Erreur abstraite : %1 ne s'écrit que dans sa disposition courante").arg(ANom));
+}
+
+} // namespace detail
+
+} // namespace vsm

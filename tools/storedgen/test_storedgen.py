@@ -1,0 +1,137 @@
+"""The stored-form generator: what it makes of a declaration, and the
+declarations it must refuse, each with the reason it gives."""
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+import storedgen  # noqa: E402
+import tablegen  # noqa: E402
+
+TABLES = """
+[[enumerations]]
+nom = "TypeGenre"
+valeurs = ["G_A", "G_B"]
+
+[[tables]]
+nom = "Niveau"
+champs = [["Ident", "Cardinal"], ["Libelle", "string"]]
+
+[[tables]]
+nom = "Classe"
+champs = [["Ident", "Cardinal"], ["Nom", "string"], ["Genre", "TypeGenre"], ["NumeroNiveau", "Cardinal"],
+          ["Dates", "array[0..2] of TDateTime"], ["Visible", "Boolean"]]
+references = [{ champ = "NumeroNiveau", table = "Niveau", null = true }]
+"""
+
+CLASSE = """
+[[tables]]
+nom = "Classe"
+minimum = { POV_AMBERON = "20.0.0.0" }
+[tables.courante]
+valeurs = { Visible = "true" }
+champs = [["Ident", "Cardinal"], ["Nom", "string"], ["Genre", "TypeGenre"],
+          ["IdentNiveau", "Cardinal", { table = "Niveau", obligatoire = "hors_creation" }],
+          ["Dates", "array[0..2] of TDateTime"]]
+[[tables.anciennes]]
+suffixe = "KORAvant12_0_0"
+produits = ["POV_KORVANE"]
+avant = "12"
+champs = [["Ident", "Cardinal"], ["Nom", "ChaineCourte<30>"], ["Historique", "Boolean", { memoire = "" }]]
+[[tables.anciennes]]
+produits = ["POV_TEV"]
+avant = "16"
+aucune = true
+"""
+
+
+def generer(stocke):
+    with tempfile.TemporaryDirectory() as d:
+        tables = os.path.join(d, "Tables.toml")
+        with open(tables, "w", encoding="utf-8") as f:
+            f.write(TABLES)
+        cat, gt = storedgen.catalogue_tables([tables], "tdecl", "tunites")
+        gen = storedgen.Generateur(cat, gt, "sdecl", "sunites")
+        gen.ajouter_declaration("Net", tablegen.tomllib.loads(stocke))
+        fichiers = {stem: gen.fichier(stem, noms) for stem, noms in gen.fichiers}
+        return fichiers, gen.registre("Registre")
+
+
+REFUS = [
+    ("unknown in-memory table", '[[tables]]\nnom = "Cours"\n[tables.courante]\nchamps = [["Ident", "Cardinal"]]',
+     "no in-memory table"),
+    ("field into a missing in-memory field", '[[tables]]\nnom = "Niveau"\n[tables.courante]\n'
+     'champs = [["Ident", "Cardinal"], ["Code", "string"]]', "lacks"),
+    ("field of another type", '[[tables]]\nnom = "Niveau"\n[tables.courante]\n'
+     'champs = [["Ident", "Integer"]]', "cannot go into"),
+    ("reference to an unknown table", '[[tables]]\nnom = "Classe"\n[tables.courante]\n'
+     'champs = [["IdentNiveau", "Cardinal", { table = "Cycle" }]]', "unknown table 'Cycle'"),
+    ("required plain field", '[[tables]]\nnom = "Niveau"\n[tables.courante]\n'
+     'champs = [["Ident", "Cardinal", { obligatoire = true }]]', "is no reference"),
+    ("method without a hand-written class", '[[tables]]\nnom = "Classe"\n[tables.courante]\n'
+     'champs = [["IdentNiveau", "Cardinal", { table = "Niveau", obligatoire = "Methode" }]]', "manuel"),
+    ("bad version", '[[tables]]\nnom = "Niveau"\nminimum = { POV_AMBERON = "vingt" }\n[tables.courante]\n'
+     'champs = [["Ident", "Cardinal"]]', "is not a version"),
+    ("version number too large", '[[tables]]\nnom = "Niveau"\nminimum = { POV_AMBERON = "300" }\n'
+     '[tables.courante]\nchamps = [["Ident", "Cardinal"]]', "above 255"),
+    ("unknown product kind", '[[tables]]\nnom = "Niveau"\nminimum = { POV_X = "20" }\n[tables.courante]\n'
+     'champs = [["Ident", "Cardinal"]]', "unknown product kind"),
+    ("older layout without threshold", '[[tables]]\nnom = "Niveau"\n[tables.courante]\n'
+     'champs = [["Ident", "Cardinal"]]\n[[tables.anciennes]]\nsuffixe = "A"\nchamps = [["Ident", "Cardinal"]]',
+     "needs 'avant'"),
+    ("two older layouts with one suffix", '[[tables]]\nnom = "Niveau"\n[tables.courante]\n'
+     'champs = [["Ident", "Cardinal"]]\n[[tables.anciennes]]\nsuffixe = "A"\navant = "12"\n'
+     'champs = [["Ident", "Cardinal"]]\n[[tables.anciennes]]\nsuffixe = "A"\navant = "20"\n'
+     'champs = [["Ident", "Cardinal"]]', "share a suffix"),
+    ("no current layout", '[[tables]]\nnom = "Niveau"', "no current layout"),
+    ("unknown key", '[[tables]]\nnom = "Niveau"\nsectoin = "X"\n[tables.courante]\n'
+     'champs = [["Ident", "Cardinal"]]', "unknown key"),
+    ("lower-case section", '[[tables]]\nnom = "Niveau"\nsection = "niveau"\n[tables.courante]\n'
+     'champs = [["Ident", "Cardinal"]]', "capitals"),
+]
+
+
+class Refus(unittest.TestCase):
+    def test_refused_declarations(self):
+        for nom, texte, raison in REFUS:
+            with self.subTest(nom):
+                with self.assertRaises(tablegen.DeclarationError) as e:
+                    generer(texte)
+                self.assertIn(raison, str(e.exception))
+
+
+class Generation(unittest.TestCase):
+    def setUp(self):
+        fichiers, self.registre = generer(CLASSE)
+        self.h, self.c = fichiers["Net"]
+
+    def test_records_and_classes(self):
+        self.assertIn("struct TypeNetClasse {", self.h)
+        self.assertIn("TypeChaineCourte<30> Nom;", self.h)
+        self.assertIn("class TNetClasse final : public TNetXiAmbType<TypeClasse, TypeNetClasse>", self.h)
+        self.assertIn("TNetXiAmbTypeAncien<TypeClasse, TypeNetClasseKORAvant12_0_0>", self.h)
+        # The in-memory record's own array descriptor is reused, not written again.
+        self.assertNotIn("inline constexpr TTypeInfo TypeInfo_Tableau_0_2_TDateTime", self.h)
+        self.assertIn('#include "tdecl/Tables.h"', self.h)
+
+    def test_conversions(self):
+        self.assertIn("ADestination.NumeroNiveau = ConvertirIdentEnNumero(TableNetDansBase<TXiNiveau>("
+                      "this->BaseXi()), ASource.IdentNiveau, AGenre != GenreConversionCreation", self.c)
+        self.assertIn("ADestination.IdentNiveau = ConvertirNumeroEnIdent(", self.c)
+        self.assertIn("std::copy(std::begin(ASource.Dates)", self.c)
+        self.assertIn("ADestination.Visible = true;", self.c)
+        # A dropped field is read and left.
+        self.assertNotIn("ASource.Historique", self.c)
+
+    def test_layout_rules(self):
+        self.assertIn("constexpr uint8_t MinimumClasse_0[] = {20, 0, 0, 0};", self.c)
+        self.assertIn("{ProduitsClasse_0, AvantClasse_0, &FabriquerNetXi<TNetClasseKORAvant12_0_0>, "
+                      "\"TNetClasseKORAvant12_0_0\"}", self.c)
+        self.assertIn("{ProduitsClasse_1, AvantClasse_1, nullptr, nullptr}", self.c)
+        self.assertIn("constexpr uint8_t ProduitsClasse_1[] = {POV_TEV};", self.c)
+        self.assertIn('{"Classe", u"CLASSE", &TInstanciateurClasse::Instancier}', self.registre[1])
+
+
+if __name__ == "__main__":
+    unittest.main()
