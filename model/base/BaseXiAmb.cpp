@@ -33,9 +33,11 @@
 #include "model/tables/Type_RessourceEx.h"
 #include "model/tables/decl/AbsencesRessources.h"
 #include "model/tables/decl/CahierDeTexte.h"
+#include "model/tables/decl/ConseilsDeClasse.h"
 #include "model/tables/decl/DossiersDeSuivi.h"
 #include "model/tables/decl/Historiques.h"
 #include "model/tables/decl/Messages.h"
+#include "model/tables/decl/Observations.h"
 #include "model/tables/decl/Partitions.h"
 #include "model/tables/decl/ReferencesEleve.h"
 #include "model/tables/decl/Sanctions.h"
@@ -160,6 +162,18 @@ void TBaseXiAmb::DeclarerTablesParGenre() {
     declarer(TypeInfoTypeGenreEleveHistorique, {{EH_Eleve, "Eleve"}, {EH_EleveHistorique, "EleveHistorique"}});
     declarer(TypeInfoTypeGenreProfesseurHistorique,
              {{PH_Professeur, "Professeur"}, {PH_ProfesseurHistorique, "ProfesseurHistorique"}});
+    declarer(TypeInfoTypeParticipantConseil, {{PC_Professeur, "Professeur"},
+                                              {PC_Eleve, "Eleve"},
+                                              {PC_Responsable, "Responsable"},
+                                              {PC_Personnel, "Personnel"}});
+    declarer(TypeInfoTypeGenreConvocationConseil, {{GCC_President, "Personnel"},
+                                                   {GCC_Eleve, "Eleve"},
+                                                   {GCC_Responsable, "Responsable"},
+                                                   {GCC_AutrePersonnel, "Personnel"}});
+    declarer(TypeInfoTypeGenreConvocationVieScolaire, {{CVS_Retard, "Retard"},
+                                                       {CVS_Absence, "AbsenceEleve"},
+                                                       {CVS_Observation, "ObservationIndividuEleve"},
+                                                       {CVS_Punition, "Punition"}});
     declarer(TypeInfoTypeGenreElementDossier, {{GE_Absence, "AbsenceEleve"},
                                                {GE_Retard, "Retard"},
                                                {GE_Dispense, "Dispense"},
@@ -191,6 +205,16 @@ TXiClientServeur_* TBaseXiAmb::TableParGenreRessource(TypeGenreRessource AGenre)
 
 TXiClientServeur_* TBaseXiAmb::TableParGenreArticleDispo(TypeGenreArticleDispo AGenre) const {
     return const_cast<TBaseXiAmb*>(this)->AssociationGenres().TableDuGenre(&TypeInfoTypeGenreArticleDispo,
+                                                                          uint32_t(AGenre));
+}
+
+TXiClientServeur_* TBaseXiAmb::TableParParticipantConseil(TypeParticipantConseil AGenre) const {
+    return const_cast<TBaseXiAmb*>(this)->AssociationGenres().TableDuGenre(&TypeInfoTypeParticipantConseil,
+                                                                          uint32_t(AGenre));
+}
+
+TXiClientServeur_* TBaseXiAmb::TableParGenreConvocationConseil(TypeGenreConvocationConseil AGenre) const {
+    return const_cast<TBaseXiAmb*>(this)->AssociationGenres().TableDuGenre(&TypeInfoTypeGenreConvocationConseil,
                                                                           uint32_t(AGenre));
 }
 

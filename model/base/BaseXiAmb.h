@@ -38,6 +38,8 @@ class TRequetesAlternance;
 struct TypeParametresGrilleNouvelleBase;
 enum class TypeGenreRessource : uint8_t;
 enum TypeGenreRessourceEx : uint8_t;
+enum TypeParticipantConseil : uint8_t;
+enum TypeGenreConvocationConseil : uint8_t;
 
 class TBaseXiAmb : public TBaseXi, private IFournisseurTables {
 public:
@@ -80,6 +82,8 @@ public:
     TXiClientServeur_* TableParGenreRessource(TypeGenreRessource AGenre) const;
     TXiClientServeur_* TableParGenreArticleDispo(TypeGenreArticleDispo AGenre) const;
     TXiClientServeur_* TableParGenreRessourceEx(TypeGenreRessourceEx AGenre) const;
+    TXiClientServeur_* TableParParticipantConseil(TypeParticipantConseil AGenre) const;
+    TXiClientServeur_* TableParGenreConvocationConseil(TypeGenreConvocationConseil AGenre) const;
 
     // Every settings object back to its new-base value, the grid from AGrille.
     void InitialiserParametres(const TypeParametresGrilleNouvelleBase& AGrille);

@@ -13,7 +13,9 @@
 #include "model/tables/TableAmb_RelationDossierInfoMedical.h"
 #include "model/tables/Type_RessourceEx.h"
 #include "model/tables/decl/AbsencesRessources.h"
+#include "model/tables/decl/ConseilsDeClasse.h"
 #include "model/tables/decl/DossiersDeSuivi.h"
+#include "model/tables/decl/Observations.h"
 #include "model/tables/decl/Sanctions.h"
 #include "model/tables/decl/TablesAmb.h"
 #include "tests/model/base/BaseAmbEssai.h"
@@ -72,6 +74,14 @@ TEST_F(BaseXiAmb, KindsResolveToTheirTables) {
          "Retard"},
         {"annulation par absence", FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeCauseAnnulationCours, cacAbsence),
          "AbsenceRessource"},
+        {"président du conseil", FBase.TableParGenreConvocationConseil(GCC_President), "Personnel"},
+        {"autre personnel du conseil", FBase.TableParGenreConvocationConseil(GCC_AutrePersonnel), "Personnel"},
+        {"participant responsable", FBase.TableParParticipantConseil(PC_Responsable), "Responsable"},
+        {"convocation pour une observation",
+         FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenreConvocationVieScolaire, CVS_Observation),
+         "ObservationIndividuEleve"},
+        {"convocation pour comportement non déclarée",
+         FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenreConvocationVieScolaire, CVS_Comportement), nullptr},
         {"annulation manuelle non déclarée",
          FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeCauseAnnulationCours, cacManuelle), nullptr},
     };
