@@ -6,8 +6,7 @@
 
 namespace vsm {
 
-void TXiHorsEquipePedagogiqueRestreinte::GetNumerosDeClasse(uint32_t ANumeroClasse,
-                                                            TCardinalDynArray& ANumeros) const {
+void TXiHorsEquipePedagogiqueRestreinte::GetNumerosDeClasse(uint32_t ANumeroClasse, TCardinalDynArray& ANumeros) const {
     TypeHorsEquipePedagogiqueRestreinte cle;
     cle.NumeroClasse = ANumeroClasse;
     ANumeros = FIndexClasse->ChercherNumeros(cle, 1);

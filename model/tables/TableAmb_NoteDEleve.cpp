@@ -93,8 +93,8 @@ void TXiNoteDEleve::GetNotesDEleveDansService(uint32_t ANumeroService, uint32_t 
     ANumeros = r.GetItems();
 }
 
-void TXiNoteDEleve::ListerNotesDEleveEntreLesDates(uint32_t ANumeroEleve, TCardinalDynArray& ANumeros,
-                                                   TDateTime ADebut, TDateTime AFin) const {
+void TXiNoteDEleve::ListerNotesDEleveEntreLesDates(uint32_t ANumeroEleve, TCardinalDynArray& ANumeros, TDateTime ADebut,
+                                                   TDateTime AFin) const {
     std::vector<uint32_t> r;
     if (AFin > 0) {
         TCardinalDynArray notes;

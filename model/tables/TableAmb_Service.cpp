@@ -35,8 +35,9 @@ void TXiService::InitialiserArticleVide(TypeService& AArticle) {
     AArticle.VolumeHoraire = TypeDuree();
     AArticle.NumeroSurMatiere = 0;
     // Without the configuration (a bare table), the defaults of a new base.
-    const TypeParametresServiceParDefaut options =
-        FParametresConfiguration ? FParametresConfiguration->ParametresServiceParDefaut() : TypeParametresServiceParDefaut();
+    const TypeParametresServiceParDefaut options = FParametresConfiguration
+                                                       ? FParametresConfiguration->ParametresServiceParDefaut()
+                                                       : TypeParametresServiceParDefaut();
     AArticle.AfficherSousMatiere = options.AvecSousServices;
     AArticle.AfficherMoyenneSousMatiere = options.AvecMoyennesSousServices;
     AArticle.AvecMoyenneMatiere = options.AvecMoyenneMatiere;
@@ -166,8 +167,8 @@ bool TXiService::LireServicePere(uint32_t ANumero, TypeService& AArticle) const 
 
 bool TXiService::ChercherSousService(uint32_t ANumeroSousMatiere, uint32_t ANumeroClasse, uint32_t ANumeroGroupe,
                                      uint32_t ANumeroProfesseur, uint32_t& ANumeroService) const {
-    ANumeroService = ChercherService(GS_SousMatiere, ANumeroSousMatiere, ANumeroClasse, ANumeroGroupe,
-                                     ANumeroProfesseur);
+    ANumeroService =
+        ChercherService(GS_SousMatiere, ANumeroSousMatiere, ANumeroClasse, ANumeroGroupe, ANumeroProfesseur);
     return ANumeroService != 0;
 }
 
@@ -402,8 +403,8 @@ void TXiService::GetNumerosServicesDeGroupe(uint32_t ANumeroGroupe, bool AAvecCl
     ANumeros = FIndexGroupeClasse->ChercherNumeros(cle, AAvecClasses ? 1 : 2);
 }
 
-void TXiService::GetNumerosServicesDeGroupeDansClasse(uint32_t ANumeroGroupe, uint32_t ANumeroClasse,
-                                                      bool ATousGenres, TCardinalDynArray& ANumeros) const {
+void TXiService::GetNumerosServicesDeGroupeDansClasse(uint32_t ANumeroGroupe, uint32_t ANumeroClasse, bool ATousGenres,
+                                                      TCardinalDynArray& ANumeros) const {
     TypeService cle;
     cle.NumeroGroupe = ANumeroGroupe;
     cle.NumeroClasse = ANumeroClasse;

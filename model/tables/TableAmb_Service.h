@@ -177,8 +177,7 @@ protected:
     void InitialiserArticleVide(TypeService& AArticle) override;
     // Only services with both grouping ranks set.
     TypeModeIndexation DeclIndexOrdreRegroupement(const TypeService& AArticle) override {
-        return AArticle.OrdreRegroupement != 0 && AArticle.OrdreDansRegroupement != 0 ? modeNonUnique
-                                                                                      : modeNonIndexe;
+        return AArticle.OrdreRegroupement != 0 && AArticle.OrdreDansRegroupement != 0 ? modeNonUnique : modeNonIndexe;
     }
 
 private:

@@ -33,7 +33,8 @@ protected:
         const uint32_t classe = Classe(QStringLiteral("3A"));
         const uint32_t maths = Matiere(QStringLiteral("Maths"));
         FService = Service(GS_Matiere, maths, classe, 0, prof, essai::ServiceRacine);
-        FSousService = Service(GS_SousMatiere, SousMatiere(maths, QStringLiteral("Algèbre")), classe, 0, prof, FService);
+        FSousService =
+            Service(GS_SousMatiere, SousMatiere(maths, QStringLiteral("Algèbre")), classe, 0, prof, FService);
         FAutreService = Service(GS_Matiere, Matiere(QStringLiteral("Anglais")), classe, 0, prof, essai::ServiceRacine);
         FMartin = FArticles.Eleve(QStringLiteral("Martin"));
         FDurand = FArticles.Eleve(QStringLiteral("Durand"));
@@ -247,9 +248,9 @@ TEST_F(NotesDEleve, DatesDansUnePeriode) {
         TDateTime Date;
         uint16_t Note;
         bool Compte;
-    } cas[] = {{Lundi - 1, 0x0C00, false},           {Lundi, UCN::NoteNonRendu, true},
-               {Lundi + 1, UCN::NoteAbsent, false},  {Lundi + 2, UCN::NoteNonNote, false},
-               {Lundi + 3, 0x0800, true},            {Lundi + 4, UCN::NoteDispense, true},
+    } cas[] = {{Lundi - 1, 0x0C00, false},          {Lundi, UCN::NoteNonRendu, true},
+               {Lundi + 1, UCN::NoteAbsent, false}, {Lundi + 2, UCN::NoteNonNote, false},
+               {Lundi + 3, 0x0800, true},           {Lundi + 4, UCN::NoteDispense, true},
                {Lundi + 5, 0x1000, false}};
     std::vector<uint32_t> notes;
     for (const auto& c : cas) {

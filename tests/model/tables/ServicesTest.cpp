@@ -114,7 +114,12 @@ TEST_F(Services, RacineEtServiceDePartie) {
     // A root is its own parent.
     EXPECT_EQ(t.GetNumeroServicePere(FS1), FS1);
     EXPECT_FALSE(t.AUnServicePere(FS1));
-    EXPECT_EQ(V([&] { TCardinalDynArray n; t.GetNumerosServicesAncetres(FS1, n); return n; }()), L{});
+    EXPECT_EQ(V([&] {
+                  TCardinalDynArray n;
+                  t.GetNumerosServicesAncetres(FS1, n);
+                  return n;
+              }()),
+              L{});
     EXPECT_EQ(t.GetNumeroServiceRacine(FS1), FS1);
     EXPECT_EQ(t.GetNumeroServiceRacine(FGSa), FG1) << "two steps up";
 
