@@ -29,14 +29,10 @@ void TXiEntreprise::LireCoordonnees(uint32_t ANumero, TypeCoordonnees& ACoordonn
 }
 
 QString TXiEntreprise::GetLibelleVille(uint32_t ANumero) const {
+    // Every step reads without raising: an absent company, address or town
+    // gives an empty text.
     const TypeEntreprise* e = Contenu(ANumero);
-    if (!e)
-        return {};
-    try {
-        return FXiCoordonnees->GetLibelleVille(e->NumeroCoordonnees);
-    } catch (const std::exception&) {
-        return {};
-    }
+    return e ? FXiCoordonnees->GetLibelleVille(e->NumeroCoordonnees) : QString();
 }
 
 TCardinalDynArray TXiEntreprise::GetNumerosParCompagnieAssurance(uint32_t ANumero) {

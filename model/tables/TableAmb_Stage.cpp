@@ -3,7 +3,6 @@
 #include "model/tables/TableAmb_SessionDeStage.h"
 #include "model/tables/TableAmb_SessionDeStageHistorique.h"
 #include "model/tables/TableAmb_SujetDeStage.h"
-#include "platform/rtl/ComparaisonLocale.h"
 
 #include <vector>
 
