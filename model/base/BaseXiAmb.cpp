@@ -41,6 +41,7 @@
 #include "model/tables/decl/Partitions.h"
 #include "model/tables/decl/ReferencesEleve.h"
 #include "model/tables/decl/Sanctions.h"
+#include "model/tables/decl/Services.h"
 #include "model/tables/decl/TablesAmb.h"
 
 #include <initializer_list>
@@ -150,6 +151,7 @@ void TBaseXiAmb::DeclarerTablesParGenre() {
                                           {uint32_t(GR::Salle), "Salle"},
                                           {uint32_t(GR::PartieDivision), "PartieDeClasse"},
                                           {uint32_t(GR::Groupe), "Groupe"}});
+    declarer(TypeInfoTypeGenreService, {{GS_SousMatiere, "SousMatiere"}, {GS_Matiere, "Matiere"}});
     declarer(TypeInfoGenreRessourceEx, {{ProfesseurEx, "Professeur"},
                                         {GroupeEx, "Groupe"},
                                         {ClasseEx, "Classe"},

@@ -17,6 +17,7 @@
 #include "model/tables/decl/DossiersDeSuivi.h"
 #include "model/tables/decl/Observations.h"
 #include "model/tables/decl/Sanctions.h"
+#include "model/tables/decl/Services.h"
 #include "model/tables/decl/TablesAmb.h"
 #include "tests/model/base/BaseAmbEssai.h"
 #include "tests/model/tables/ArticlesMinimaux.h"
@@ -82,6 +83,8 @@ TEST_F(BaseXiAmb, KindsResolveToTheirTables) {
          "ObservationIndividuEleve"},
         {"convocation pour comportement non déclarée",
          FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenreConvocationVieScolaire, CVS_Comportement), nullptr},
+        {"service de sous-matière", FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenreService, GS_SousMatiere),
+         "SousMatiere"},
         {"annulation manuelle non déclarée",
          FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeCauseAnnulationCours, cacManuelle), nullptr},
     };

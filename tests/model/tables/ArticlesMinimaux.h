@@ -9,6 +9,10 @@
 #include "model/tables/TableAmb_ContraintesClasse.h"
 #include "model/tables/TableAmb_ContraintesProfesseur.h"
 #include "model/tables/TableAmb_Eleve.h"
+#include "model/tables/TableAmb_Entete.h"
+#include "model/tables/TableAmb_Etablissement.h"
+#include "model/tables/TableAmb_EtablissementBase.h"
+#include "model/tables/TableAmb_MaquetteReleve.h"
 #include "model/tables/TableAmb_Matiere.h"
 #include "model/tables/TableAmb_Personnel.h"
 #include "model/tables/TableAmb_Professeur.h"
@@ -72,7 +76,10 @@ public:
         p.NumeroAuthentifiantENT = AuthentifiantPropre(GAut_ENT);
         return t.Creer(p);
     }
+    // The principal establishment and the standard transcript template a new
+    // class points to are created when missing.
     uint32_t Classe(const QString& ANom, uint32_t ANumeroNiveau = 0) {
+        ArticlesDesClasses();
         auto& t = Xi<TXiClasse>("Classe");
         TypeClasse c;
         t.InitialiserArticle(c);
@@ -86,6 +93,33 @@ public:
     }
 
 private:
+    // The principal letterhead and establishment, the standard transcript template.
+    void ArticlesDesClasses() {
+        auto& etablissementsBase = Xi<TXiEtablissementBase>("EtablissementBase");
+        if (!etablissementsBase.GetNumeroEtablissementPrincipal()) {
+            auto& entetes = Xi<TXiEntete>("EnteteCP");
+            TypeEnteteCP entete;
+            entetes.InitialiserArticle(entete);
+            entete.Libelle = QStringLiteral("Principal");
+            entete.OrigineCreation = OCE_Pre_Principal;
+            entetes.SetNumeroEntetePrincipal(entetes.Creer(entete));
+            TypeEtablissement etablissement;
+            etablissement.Nom = QStringLiteral("Collège Jean Moulin");
+            TypeEtablissementBase eb;
+            etablissementsBase.InitialiserArticle(eb);
+            eb.Rang = Et_Principal;
+            eb.NumeroEtablissement = Xi<TXiEtablissement>("Etablissement").Creer(etablissement);
+            etablissementsBase.Creer(eb);
+        }
+        auto& maquettes = Xi<TXiMaquetteReleve>("MaquetteReleve");
+        if (!maquettes.NumeroMaquetteStandard()) {
+            TypeMaquetteReleve m;
+            maquettes.InitialiserArticle(m);
+            m.Libelle = TXiMaquetteReleve::LibelleMaquetteStandard();
+            m.OrigineCreation = OCMR_Pre_Standard;
+            maquettes.SetNumeroMaquetteStandard(maquettes.Creer(m));
+        }
+    }
     // The first rights profile, the definitive status and the default subject.
     void ArticlesDesProfesseurs() {
         auto& profils = Xi<TXiAutorisationProfesseur>("AutorisationProfesseur");

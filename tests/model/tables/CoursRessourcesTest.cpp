@@ -10,7 +10,6 @@
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/base/BaseAmbEssai.h"
 #include "tests/model/tables/ArticlesMinimaux.h"
-#include "tests/model/tables/AvantLesClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +34,6 @@ const TypeDomaine Annee = DomaineIntervalle(1, 52);
 class CoursRessources : public ::testing::Test, public essai::TBaseAmbEssai {
 protected:
     CoursRessources() {
-        essai::PreparerClasses(FBase);
         FProf1 = FArticles.Professeur(QStringLiteral("Martin"));
         FProf2 = FArticles.Professeur(QStringLiteral("Durand"));
         FClasse1 = FArticles.Classe(QStringLiteral("2A"));

@@ -8,7 +8,6 @@
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/base/BaseAmbEssai.h"
 #include "tests/model/tables/ArticlesMinimaux.h"
-#include "tests/model/tables/AvantLesClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +21,6 @@ std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A
 class JeuxCoefficients : public ::testing::Test, public essai::TBaseAmbEssai {
 protected:
     JeuxCoefficients() {
-        essai::PreparerClasses(FBase);
         FT1 = Periode(QStringLiteral("Trimestre 1"), pnTrimestre1);
         FT2 = Periode(QStringLiteral("Trimestre 2"), pnTrimestre2);
         FS1 = Periode(QStringLiteral("Semestre 1"), pnSemestre1);

@@ -9,7 +9,6 @@
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/base/BaseAmbEssai.h"
 #include "tests/model/tables/ArticlesMinimaux.h"
-#include "tests/model/tables/AvantLesClasses.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +25,6 @@ constexpr TDateTime Ouverte = TXiRelationRessourceEleve::cDateFinOuverte;
 class RessourcesEleves : public ::testing::Test, public essai::TBaseAmbEssai {
 protected:
     RessourcesEleves() {
-        essai::PreparerClasses(FBase);
         FClasseA = FArticles.Classe(QStringLiteral("2A"));
         FClasseB = FArticles.Classe(QStringLiteral("2B"));
         FGroupe = Groupe(QStringLiteral("Latin"));
