@@ -36,12 +36,14 @@
 #include "model/tables/decl/ConseilsDeClasse.h"
 #include "model/tables/decl/DossiersDeSuivi.h"
 #include "model/tables/decl/Historiques.h"
+#include "model/tables/decl/Familles.h"
 #include "model/tables/decl/Messages.h"
 #include "model/tables/decl/Observations.h"
 #include "model/tables/decl/Partitions.h"
 #include "model/tables/decl/ReferencesEleve.h"
 #include "model/tables/decl/Sanctions.h"
 #include "model/tables/decl/Services.h"
+#include "model/tables/decl/SuiviAbsences.h"
 #include "model/tables/decl/TablesAmb.h"
 
 #include <initializer_list>
@@ -146,6 +148,13 @@ void TBaseXiAmb::DeclarerTablesParGenre() {
                                                 {GIM_RespEntreprise, "Entreprise"},
                                                 {GIM_PersonnelEntreprise, "MaitreDeStage"}});
     declarer(TypeInfoTypeGenreGenerationAutomatiquePartie, {{GAPMatiere, "Matiere"}});
+    declarer(TypeInfoTypeGenreFamille, {{FAM_Professeur, "Professeur"},
+                                        {FAM_Classe, "Classe"},
+                                        {FAM_Matiere, "Matiere"},
+                                        {FAM_Groupe, "Groupe"},
+                                        {FAM_Cours, "Cours"},
+                                        {FAM_Eleve, "Eleve"},
+                                        {FAM_Salle, "Salle"}});
     declarer(TypeInfoTypeGenreRessource, {{uint32_t(GR::Professeur), "Professeur"},
                                           {uint32_t(GR::Classe), "Classe"},
                                           {uint32_t(GR::Salle), "Salle"},
@@ -183,6 +192,10 @@ void TBaseXiAmb::DeclarerTablesParGenre() {
                                                {GE_Sanction, "Sanction"},
                                                {GE_Communication, "Communication"},
                                                {GE_ConvocationVS, "ConvocationVieScolaire"}});
+    declarer(TypeInfoTypeGenreAbsenceRetard, {{GAR_Absence, "AbsenceEleve"},
+                                              {GAR_Retard, "Retard"},
+                                              {GAR_AbsenceRepas, "AbsenceRepas"},
+                                              {GAR_AbsenceInternat, "AbsenceInternat"}});
     declarer(TypeInfoTypeGenreIndividu, {{tGI_Inspecteur, "InspecteurPedagogique"},
                                          {tGI_Personnel, "Personnel"},
                                          {tGI_Professeur, "Professeur"},
@@ -207,6 +220,11 @@ TXiClientServeur_* TBaseXiAmb::TableParGenreRessource(TypeGenreRessource AGenre)
 
 TXiClientServeur_* TBaseXiAmb::TableParGenreArticleDispo(TypeGenreArticleDispo AGenre) const {
     return const_cast<TBaseXiAmb*>(this)->AssociationGenres().TableDuGenre(&TypeInfoTypeGenreArticleDispo,
+                                                                          uint32_t(AGenre));
+}
+
+TXiClientServeur_* TBaseXiAmb::TableParGenreFamille(TypeGenreFamille AGenre) const {
+    return const_cast<TBaseXiAmb*>(this)->AssociationGenres().TableDuGenre(&TypeInfoTypeGenreFamille,
                                                                           uint32_t(AGenre));
 }
 

@@ -38,6 +38,7 @@ class TRequetesAlternance;
 struct TypeParametresGrilleNouvelleBase;
 enum class TypeGenreRessource : uint8_t;
 enum TypeGenreRessourceEx : uint8_t;
+enum TypeGenreFamille : uint8_t;
 enum TypeParticipantConseil : uint8_t;
 enum TypeGenreConvocationConseil : uint8_t;
 
@@ -82,6 +83,7 @@ public:
     TXiClientServeur_* TableParGenreRessource(TypeGenreRessource AGenre) const;
     TXiClientServeur_* TableParGenreArticleDispo(TypeGenreArticleDispo AGenre) const;
     TXiClientServeur_* TableParGenreRessourceEx(TypeGenreRessourceEx AGenre) const;
+    TXiClientServeur_* TableParGenreFamille(TypeGenreFamille AGenre) const;
     TXiClientServeur_* TableParParticipantConseil(TypeParticipantConseil AGenre) const;
     TXiClientServeur_* TableParGenreConvocationConseil(TypeGenreConvocationConseil AGenre) const;
 

@@ -16,7 +16,9 @@
 #include "model/tables/decl/ConseilsDeClasse.h"
 #include "model/tables/decl/DossiersDeSuivi.h"
 #include "model/tables/decl/Observations.h"
+#include "model/tables/decl/Familles.h"
 #include "model/tables/decl/Sanctions.h"
+#include "model/tables/decl/SuiviAbsences.h"
 #include "model/tables/decl/Services.h"
 #include "model/tables/decl/TablesAmb.h"
 #include "tests/model/base/BaseAmbEssai.h"
@@ -85,6 +87,11 @@ TEST_F(BaseXiAmb, KindsResolveToTheirTables) {
          FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenreConvocationVieScolaire, CVS_Comportement), nullptr},
         {"service de sous-matière", FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenreService, GS_SousMatiere),
          "SousMatiere"},
+        {"famille de groupes", FBase.TableParGenreFamille(FAM_Groupe), "Groupe"},
+        {"famille vide non déclarée", FBase.TableParGenreFamille(FAM_Aucun), nullptr},
+        {"absence à l'internat",
+         FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenreAbsenceRetard, GAR_AbsenceInternat),
+         "AbsenceInternat"},
         {"annulation manuelle non déclarée",
          FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeCauseAnnulationCours, cacManuelle), nullptr},
     };

@@ -8,6 +8,7 @@
 #include "model/tables/TableAmb_Eleve.h"
 #include "model/tables/TableAmb_ExamenScolaire.h"
 #include "model/tables/TableAmb_MetaMatiere.h"
+#include "model/tables/TableAmb_NoteDEleve.h"
 #include "model/tables/TableAmb_PeriodeNotation.h"
 #include "model/tables/TableAmb_Professeur.h"
 #include "model/tables/TableAmb_RelationExamenScolaireMetaMatiere.h"
@@ -202,13 +203,23 @@ TEST_F(MentionsEtExamens, NotesDExamenEtMasques) {
     n.NumeroMetaMatiere = 0;
     EXPECT_THROW(NE().Creer(n), EExceptionReferencementInvalide);
 
+    // Grades as they stand in their table; how grades are made is not the point here.
+    auto note = [this](uint32_t AIdent) {
+        TypeNoteDEleve g;
+        g.Ident = AIdent;
+        return FBase.Table("NoteDEleve")->AjouterArticle(&g);
+    };
+    const uint32_t masquee = note(1);
+    const uint32_t autre = note(2);
     TypeMasqueNote m;
-    m.NumeroNoteDEleve = 12;
+    m.NumeroNoteDEleve = masquee;
     m.Masque = 0x8001;
     const uint32_t masque = Masques().Creer(m);
     EXPECT_THROW(Masques().Creer(m), EExceptionCreationImpossible);
-    EXPECT_EQ(Vecteur(Masques().GetNumerosParNumeroNoteDEleve(12)), std::vector<uint32_t>{masque});
-    EXPECT_EQ(Vecteur(Masques().GetNumerosParNumeroNoteDEleve(13)), std::vector<uint32_t>{});
+    EXPECT_EQ(Vecteur(Masques().GetNumerosParNumeroNoteDEleve(masquee)), std::vector<uint32_t>{masque});
+    EXPECT_EQ(Vecteur(Masques().GetNumerosParNumeroNoteDEleve(autre)), std::vector<uint32_t>{});
+    m.NumeroNoteDEleve = 0;
+    EXPECT_THROW(Masques().Creer(m), EExceptionReferencementInvalide);
 }
 
 TEST_F(MentionsEtExamens, EpreuvesDesExamens) {
