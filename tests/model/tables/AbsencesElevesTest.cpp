@@ -14,6 +14,7 @@
 #include "platform/rtl/Couleurs.h"
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/tables/BaseDeclaree.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@
 namespace vsm {
 namespace {
 
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
+using essai::Vecteur;
 
 constexpr uint32_t Ouverte = PlaceFinAbsenceOuverte;
 

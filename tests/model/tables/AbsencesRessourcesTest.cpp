@@ -17,6 +17,7 @@
 
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/tables/BaseDeclaree.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,9 @@
 namespace vsm {
 namespace {
 
-using G = TypeGenreRessource;
+using essai::Vecteur;
 
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
+using G = TypeGenreRessource;
 
 TypeDomaine Semaines(std::initializer_list<int32_t> ASemaines) {
     TypeDomaine d;

@@ -18,6 +18,7 @@
 #include "platform/rtl/DateTime.h"
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/tables/ArticlesMinimaux.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@
 namespace vsm {
 namespace {
 
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
+using essai::Vecteur;
 
 TypeDomaine Semaines(std::initializer_list<int32_t> ASemaines) {
     TypeDomaine d;

@@ -8,11 +8,14 @@
 
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/tables/BaseDeclaree.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <gtest/gtest.h>
 
 namespace vsm {
 namespace {
+
+using essai::Vecteur;
 
 class BaseCoordonnees : public essai::TBaseDeclaree {
 public:
@@ -34,8 +37,6 @@ public:
 
     uint32_t FParis, FVille, FFrance;
 };
-
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
 
 TEST(Coordonnees, ArticleNeufAccepteLeCourrierPapierSaufEnMemoire) {
     BaseCoordonnees base;

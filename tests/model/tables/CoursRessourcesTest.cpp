@@ -10,6 +10,7 @@
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/base/BaseAmbEssai.h"
 #include "tests/model/tables/ArticlesMinimaux.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,10 @@
 namespace vsm {
 namespace {
 
+using essai::Vecteur;
+
 using G = TypeGenreRessource;
 using S = TypeStatutCours;
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
 TypeEnsembleStatut Statuts(std::initializer_list<S> A) {
     TypeEnsembleStatut e = 0;
     for (S s : A)

@@ -9,6 +9,7 @@
 
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/tables/BaseDeclaree.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@
 namespace vsm {
 namespace {
 
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
+using essai::Vecteur;
 
 TypeDomaine Semaines(std::initializer_list<int32_t> ASemaines) {
     TypeDomaine d;

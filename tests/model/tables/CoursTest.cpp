@@ -13,6 +13,7 @@
 #include "model/settings/ParametresGrille.h"
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/tables/BaseDeclaree.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@
 namespace vsm {
 namespace {
 
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
+using essai::Vecteur;
 
 TypeDomaine Semaines(std::initializer_list<int32_t> ASemaines) {
     TypeDomaine d;

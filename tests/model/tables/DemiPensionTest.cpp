@@ -7,6 +7,7 @@
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/base/BaseAmbEssai.h"
 #include "tests/model/tables/ArticlesMinimaux.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@
 namespace vsm {
 namespace {
 
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
+using essai::Vecteur;
 
 constexpr TypeSetEtatAbsenceRepas Etats(std::initializer_list<TypeEtatAbsenceRepas> AEtats) {
     TypeSetEtatAbsenceRepas e = 0;

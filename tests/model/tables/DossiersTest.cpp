@@ -8,13 +8,14 @@
 #include "model/tables/decl/TablesAmb.h"
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/tables/BaseDeclaree.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <gtest/gtest.h>
 
 namespace vsm {
 namespace {
 
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
+using essai::Vecteur;
 
 class Dossiers : public ::testing::Test {
 protected:

@@ -12,6 +12,7 @@
 #include "model/tables/decl/Lieux.h"
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/base/BaseAmbEssai.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@
 namespace vsm {
 namespace {
 
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
+using essai::Vecteur;
 
 class Entreprises : public ::testing::Test, protected essai::TBaseAmbEssai {
 protected:

@@ -11,11 +11,14 @@
 
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/tables/BaseDeclaree.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <gtest/gtest.h>
 
 namespace vsm {
 namespace {
+
+using essai::Vecteur;
 
 class BaseEtablissements : public essai::TBaseDeclaree {
 public:
@@ -67,8 +70,6 @@ public:
         return EtablissementsBase().Creer(e);
     }
 };
-
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
 
 TEST(Etablissements, NumeroRNEUniqueSaufVide) {
     BaseEtablissements base;

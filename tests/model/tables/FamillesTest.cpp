@@ -15,6 +15,7 @@
 
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/tables/BaseDeclaree.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,7 @@
 namespace vsm {
 namespace {
 
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
-std::vector<uint32_t> Vecteur(const TypeEnsembleCardinal& A) {
-    std::vector<uint32_t> r;
-    for (int32_t i = 0; i < A.Count(); ++i)
-        r.push_back(A[i]);
-    return r;
-}
+using essai::Vecteur;
 
 constexpr TDateTime Rentree = 46000;
 

@@ -15,6 +15,7 @@
 #include "model/settings/ParametresGrille.h"
 #include "model/settings/ParametresNotation.h"
 #include "tests/model/tables/BaseDeclaree.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@
 namespace vsm {
 namespace {
 
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
+using essai::Vecteur;
 
 using GR = TypeGenreRessource;
 

@@ -10,6 +10,7 @@
 #include "platform/rtl/DateTime.h"
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/tables/ArticlesMinimaux.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@
 namespace vsm {
 namespace {
 
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
+using essai::Vecteur;
 
 // The current table under the first kind, the archive under the second.
 void DeclarerGenres(essai::TBaseDeclaree& ABase, TAssocParGenreValeurEtTable& AAssoc) {

@@ -9,11 +9,14 @@
 
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/tables/BaseDeclaree.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <gtest/gtest.h>
 
 namespace vsm {
 namespace {
+
+using essai::Vecteur;
 
 class BaseLieux : public essai::TBaseDeclaree {
 public:
@@ -47,8 +50,6 @@ public:
         return Villes().Creer(v);
     }
 };
-
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
 
 TEST(Civilites, AbreviationsSelonLePaysDeDistribution) {
     struct Cas {

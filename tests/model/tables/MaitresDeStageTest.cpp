@@ -20,6 +20,7 @@
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/base/BaseAmbEssai.h"
 #include "tests/model/tables/ArticlesMinimaux.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <gtest/gtest.h>
 
@@ -28,13 +29,7 @@
 namespace vsm {
 namespace {
 
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
-std::vector<uint32_t> Vecteur(const TypeEnsembleCardinal& A) {
-    std::vector<uint32_t> v;
-    for (uint32_t n : A)
-        v.push_back(n);
-    return v;
-}
+using essai::Vecteur;
 
 class MaitresDeStage : public ::testing::Test, protected essai::TBaseAmbEssai {
 protected:

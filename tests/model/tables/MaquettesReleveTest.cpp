@@ -8,6 +8,7 @@
 #include "model/tables/decl/TablesAmb.h"
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/tables/BaseDeclaree.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@
 namespace vsm {
 namespace {
 
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
+using essai::Vecteur;
 
 TEST(BlocsPiedDeReleve, Libelles) {
     const std::pair<int, const char*> cas[] = {

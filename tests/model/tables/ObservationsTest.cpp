@@ -17,6 +17,7 @@
 #include "platform/rtl/DateTime.h"
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/tables/ArticlesMinimaux.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@
 namespace vsm {
 namespace {
 
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
+using essai::Vecteur;
 
 const TDateTime Lundi = EncodeDate(2026, 3, 2);
 const TDateTime Mardi = Lundi + 1;

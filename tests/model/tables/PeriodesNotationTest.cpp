@@ -13,6 +13,7 @@
 #include "model/settings/ParametresNotation.h"
 #include "platform/rtl/DateTime.h"
 #include "tests/model/tables/BaseDeclaree.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@
 namespace vsm {
 namespace {
 
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
+using essai::Vecteur;
 
 using TNC = TypeNotationTrimestrielle;
 using SNC = TypeNotationSemestrielle;

@@ -8,6 +8,7 @@
 #include "model/tables/decl/TablesAmb.h"
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/tables/BaseDeclaree.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <QtCore/QDate>
 
@@ -16,7 +17,7 @@
 namespace vsm {
 namespace {
 
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
+using essai::Vecteur;
 
 TDateTime Date(int AMois, int AJour) { return double(QDate(1899, 12, 30).daysTo(QDate(2026, AMois, AJour))); }
 

@@ -21,6 +21,7 @@
 #include "model/settings/ParametresRessources.h"
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/tables/BaseDeclaree.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@
 namespace vsm {
 namespace {
 
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
+using essai::Vecteur;
 
 void DeclarerGenres(essai::TBaseDeclaree& ABase, TAssocParGenreValeurEtTable& AAssoc) {
     AAssoc.Declarer(&TypeInfoTypeGenreElementCDT, {ABase.Table("ContenuDeCours"), ABase.Table("TravailAFaire")});

@@ -12,6 +12,7 @@
 
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/tables/ArticlesMinimaux.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,7 @@
 namespace vsm {
 namespace {
 
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
-std::vector<uint32_t> Vecteur(const TypeEnsembleCardinal& A) {
-    std::vector<uint32_t> r;
-    for (int32_t i = 0; i < A.Count(); ++i)
-        r.push_back(A[i]);
-    return r;
-}
+using essai::Vecteur;
 
 constexpr TDateTime Lundi = 46000;
 constexpr TDateTime Mardi = Lundi + 1;

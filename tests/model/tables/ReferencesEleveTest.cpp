@@ -10,6 +10,7 @@
 #include "model/tables/decl/TablesAmb.h"
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/tables/BaseDeclaree.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +19,14 @@
 namespace vsm {
 namespace {
 
+using essai::Vecteur;
+
 class Base : public essai::TBaseDeclaree {
 public:
     Base() : TBaseDeclaree(TablesAmb()) {}
     TXiRegimeEleve& Regimes() { return Xi<TXiRegimeEleve>("RegimeEleve"); }
     TXiRegimeSortie& RegimesSortie() { return Xi<TXiRegimeSortie>("RegimeSortie"); }
 };
-
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
 
 // The four tables whose articles are found by their long label.
 template <class X>

@@ -14,6 +14,7 @@
 
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/tables/BaseDeclaree.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <QtCore/QRegularExpression>
 #include <functional>
@@ -22,7 +23,8 @@
 namespace vsm {
 namespace {
 
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
+using essai::Vecteur;
+
 using V = std::vector<uint32_t>;
 
 class Referentiel : public ::testing::Test {

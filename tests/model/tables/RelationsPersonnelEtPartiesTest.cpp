@@ -15,6 +15,7 @@
 #include "model/settings/ParametresRessources.h"
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/tables/ArticlesMinimaux.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,9 @@
 namespace vsm {
 namespace {
 
-using GR = TypeGenreRessource;
+using essai::Vecteur;
 
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
+using GR = TypeGenreRessource;
 
 class RelationsPersonnelEtParties : public ::testing::Test {
 protected:

@@ -14,14 +14,14 @@
 #include "model/tables/decl/TablesAmb.h"
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/tables/BaseDeclaree.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <gtest/gtest.h>
 
 namespace vsm {
 namespace {
 
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
-std::vector<uint32_t> Vecteur(const TypeListeCardinal& A) { return Vecteur(A.Items()); }
+using essai::Vecteur;
 
 class Responsables : public ::testing::Test {
 protected:

@@ -9,6 +9,7 @@
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/base/BaseAmbEssai.h"
 #include "tests/model/tables/ArticlesMinimaux.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,9 @@
 namespace vsm {
 namespace {
 
+using essai::Vecteur;
+
 using G = TypeGenreRessource;
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
 TDateTime J(int32_t AMois, int32_t AJour) { return EncodeDate(AMois >= 9 ? 2024 : 2025, AMois, AJour); }
 constexpr TDateTime Ouverte = TXiRelationRessourceEleve::cDateFinOuverte;
 

@@ -14,6 +14,7 @@
 #include "platform/rtl/Couleurs.h"
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/tables/ArticlesMinimaux.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +23,10 @@
 namespace vsm {
 namespace {
 
+using essai::Vecteur;
+
 using OrigineMotif = TypeOrigineCreationMotifRetard;
 
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
 TCardinalDynArray Tableau(const std::vector<uint32_t>& A) { return TCardinalDynArray(std::span<const uint32_t>(A)); }
 
 class Retards : public ::testing::Test {

@@ -8,11 +8,14 @@
 #include "core/meta/ChampsRTTI.h"
 #include "store/xi/ExceptionsXi.h"
 #include "tests/model/tables/BaseDeclaree.h"
+#include "tests/model/tables/Vecteurs.h"
 
 #include <gtest/gtest.h>
 
 namespace vsm {
 namespace {
+
+using essai::Vecteur;
 
 class BaseEssai : public essai::TBaseDeclaree {
 public:
@@ -23,8 +26,6 @@ public:
 
     TParametresEssai FParametres;
 };
-
-std::vector<uint32_t> Vecteur(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
 
 uint32_t Categorie(TXiCategorieEssai& T, const QString& ALibelle) {
     TypeCategorieEssai c;
