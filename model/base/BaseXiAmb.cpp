@@ -12,6 +12,7 @@
 #include "model/settings/ParametresExportNotanet.h"
 #include "model/settings/ParametresGEP.h"
 #include "model/settings/ParametresGrille.h"
+#include "model/settings/ParametresIdentite.h"
 #include "model/settings/ParametresImpression.h"
 #include "model/settings/ParametresLibelle.h"
 #include "model/settings/ParametresMonoposte.h"
@@ -21,6 +22,7 @@
 #include "model/settings/ParametresRessources.h"
 #include "model/settings/ParametresSite.h"
 #include "model/settings/ParametresStatistiques.h"
+#include "model/settings/ParametresTachesAuto.h"
 #include "model/settings/ParametresVesmarin.h"
 #include "model/settings/ParametresSelonPays.h"
 #include "model/tables/DescripteursCalendrier.h"
@@ -96,6 +98,7 @@ void TBaseXiAmb::CreerParametres() {
     FParametresAnnee = AjouterParametresAmb("TParametresAnnee", new TParametresAnnee(FParametresGrille));
     FParametresCalculateur = AjouterParametresAmb("TParametresCalculateur", new TParametresCalculateur(FParametresGrille));
     FParametresConfiguration = AjouterParametresAmb("TParametresConfiguration", new TParametresConfiguration(FParametresAnnee));
+    FParametresIdentite = AjouterParametresAmb("TParametresIdentite", new TParametresIdentite);
     FParametresImpression = AjouterParametresAmb("TParametresImpression", new TParametresImpression);
     FParametresLibelle = AjouterParametresAmb("TParametresLibelle", new TParametresLibelle(FParametresGrille));
     FParametresMonoposte = AjouterParametresAmb("TParametresMonoposte", new TParametresMonoposte);
@@ -106,6 +109,7 @@ void TBaseXiAmb::CreerParametres() {
     FParametresRessources = AjouterParametresAmb("TParametresRessources", new TParametresRessources);
     FParametresSite = AjouterParametresAmb("TParametresSite", new TParametresSite);
     FParametresStatistiques = AjouterParametresAmb("TParametresStatistiques", new TParametresStatistiques);
+    FParametresTachesAuto = AjouterParametresAmb("TParametresTachesAuto", new TParametresTachesAuto);
 }
 
 void TBaseXiAmb::CreerTables() {
@@ -263,6 +267,7 @@ void TBaseXiAmb::InitialiserParametres(const TypeParametresGrilleNouvelleBase& A
     FParametresDEP->Reinitialiser();
     FParametresExportNotanet->Reinitialiser();
     FParametresGEP->Reinitialiser();
+    FParametresIdentite->Reinitialiser();
     FParametresImpression->Reinitialiser();
     FParametresLibelle->Reinitialiser();
     FParametresMonoposte->Reinitialiser();
@@ -273,6 +278,7 @@ void TBaseXiAmb::InitialiserParametres(const TypeParametresGrilleNouvelleBase& A
     FParametresRessources->Reinitialiser();
     FParametresSite->InitialiserSelonPlaces(AGrille.SequencesParJour * AGrille.PlacesParSequence);
     FParametresStatistiques->Reinitialiser();
+    FParametresTachesAuto->Reinitialiser();
 }
 
 void TBaseXiAmb::ReinitialiserParametres() {

@@ -24,6 +24,7 @@ class TParametresDEP;
 class TParametresExportNotanet;
 class TParametresGEP;
 class TParametresGrille;
+class TParametresIdentite;
 class TParametresImpression;
 class TParametresLibelle;
 class TParametresMonoposte;
@@ -33,6 +34,7 @@ class TParametresPropriete;
 class TParametresRessources;
 class TParametresSite;
 class TParametresStatistiques;
+class TParametresTachesAuto;
 class TParametresVesmarin;
 class TRequetesAlternance;
 struct TypeParametresGrilleNouvelleBase;
@@ -66,6 +68,7 @@ public:
     TParametresExportNotanet& ParametresExportNotanet() const { return *FParametresExportNotanet; }
     TParametresGEP& ParametresGEP() const { return *FParametresGEP; }
     TParametresGrille& ParametresGrille() const { return *FParametresGrille; }
+    TParametresIdentite& ParametresIdentite() const { return *FParametresIdentite; }
     TParametresImpression& ParametresImpression() const { return *FParametresImpression; }
     TParametresLibelle& ParametresLibelle() const { return *FParametresLibelle; }
     TParametresMonoposte& ParametresMonoposte() const { return *FParametresMonoposte; }
@@ -75,6 +78,7 @@ public:
     TParametresRessources& ParametresRessources() const { return *FParametresRessources; }
     TParametresSite& ParametresSite() const { return *FParametresSite; }
     TParametresStatistiques& ParametresStatistiques() const { return *FParametresStatistiques; }
+    TParametresTachesAuto& ParametresTachesAuto() const { return *FParametresTachesAuto; }
     TParametresVesmarin& ParametresVesmarin() const { return *FParametresVesmarin; }
 
     TRequetesAlternance& RequetesAlternance() const { return *FRequetesAlternance; }
@@ -121,6 +125,7 @@ private:
     TParametresExportNotanet* FParametresExportNotanet = nullptr;
     TParametresGEP* FParametresGEP = nullptr;
     TParametresGrille* FParametresGrille = nullptr;
+    TParametresIdentite* FParametresIdentite = nullptr;
     TParametresImpression* FParametresImpression = nullptr;
     TParametresLibelle* FParametresLibelle = nullptr;
     TParametresMonoposte* FParametresMonoposte = nullptr;
@@ -130,6 +135,7 @@ private:
     TParametresRessources* FParametresRessources = nullptr;
     TParametresSite* FParametresSite = nullptr;
     TParametresStatistiques* FParametresStatistiques = nullptr;
+    TParametresTachesAuto* FParametresTachesAuto = nullptr;
     TParametresVesmarin* FParametresVesmarin = nullptr;
     TRequetesAlternance* FRequetesAlternance = nullptr;
 };

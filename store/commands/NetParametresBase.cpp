@@ -96,6 +96,8 @@ QString TNetParametresBase::NomBase() { return FNetBase ? FNetBase->NomBase() : 
 
 bool TNetParametresBase::EstBaseChargee() { return FNetBase && FNetBase->AEtat(ENB_BaseChargee); }
 
+QString TNetParametresBase::NomFichierBase() { return FNetBase ? FNetBase->NomFichier() : QString(); }
+
 // ---------------------------------------------------------------------------
 // Dictionary
 

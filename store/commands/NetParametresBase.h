@@ -63,6 +63,7 @@ public:
     int32_t NumeroBase() override;
     QString NomBase() override;
     bool EstBaseChargee() override;
+    QString NomFichierBase() override;
 
 private:
     QString FCle;

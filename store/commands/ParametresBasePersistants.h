@@ -28,6 +28,9 @@ struct IPersistanceParametresBase : IInterface {
     virtual int32_t NumeroBase() = 0;
     virtual QString NomBase() = 0;
     virtual bool EstBaseChargee() = 0;
+    // The full path of the base file (folder and name); empty when the base
+    // has no file.
+    virtual QString NomFichierBase() = 0;
 };
 
 // A settings object with a persistence link and the operation that applies a

@@ -5,8 +5,11 @@
 
 #include "core/containers/Stockage.h"
 #include "model/settings/ParametresGrille.h"
+#include "model/settings/ParametresIdentite.h"
+#include "model/settings/ParametresImpression.h"
 #include "model/settings/ParametresSelonPays.h"
 #include "model/settings/ParametresSite.h"
+#include "model/settings/ParametresTachesAuto.h"
 #include "model/tables/TableAmb_Coordonnees.h"
 #include "model/tables/TableAmb_Eleve.h"
 #include "model/tables/TableAmb_InfoMedicale.h"
@@ -23,6 +26,8 @@
 #include "model/tables/decl/TablesAmb.h"
 #include "tests/model/base/BaseAmbEssai.h"
 #include "tests/model/tables/ArticlesMinimaux.h"
+
+#include <QtGui/QImage>
 
 #include <gtest/gtest.h>
 
@@ -47,10 +52,13 @@ TEST_F(BaseXiAmb, HoldsEveryRegistryTableInRegistryOrder) {
 }
 
 TEST_F(BaseXiAmb, SettingsAreRegisteredWithTheBasePublisher) {
-    ASSERT_EQ(FBase.NombreParametres(), 20);
+    ASSERT_EQ(FBase.NombreParametres(), 22);
     for (int32_t i = 0; i < FBase.NombreParametres(); ++i)
         EXPECT_EQ(FBase.GetParametresBaseFromIndex(i)->Publisher(), &FBase.Publisher());
     EXPECT_EQ(FBase.GetParametresBaseFromIndex(6), static_cast<TParametresBase*>(&FBase.ParametresGrille()));
+    EXPECT_EQ(FBase.GetParametresBaseFromIndex(10), static_cast<TParametresBase*>(&FBase.ParametresIdentite()));
+    EXPECT_EQ(FBase.GetParametresBaseFromIndex(11), static_cast<TParametresBase*>(&FBase.ParametresImpression()));
+    EXPECT_EQ(FBase.GetParametresBaseFromIndex(21), static_cast<TParametresBase*>(&FBase.ParametresTachesAuto()));
 }
 
 TEST_F(BaseXiAmb, KindsResolveToTheirTables) {
@@ -103,7 +111,14 @@ TEST_F(BaseXiAmb, ResetPutsTheCountryGridAndSitesBack) {
     TypeParametresGrilleNouvelleBase pays;
     pays.InitSelonPays();
     FBase.ParametresGrille().SetSequencesParJour(pays.SequencesParJour + 3);
+    FBase.ParametresIdentite().SetBitmapCachetJPEG(QByteArray());
+    FBase.ParametresIdentite().SetBitmapSignature(QImage(2, 2, QImage::Format_RGB32));
+    TypeArchivageAutomatiqueTEV archivage = FBase.ParametresTachesAuto().ArchivageTEV(true);
+    archivage.NombreMax = 2;
+    FBase.ParametresTachesAuto().SetArchivageTEV(true, archivage);
     FBase.ReinitialiserParametres();
+    EXPECT_TRUE(FBase.ParametresIdentite().BitmapSignature().Vide());
+    EXPECT_EQ(FBase.ParametresTachesAuto().ArchivageTEV(true).NombreMax, 15u);
     EXPECT_EQ(FBase.ParametresGrille().SequencesParJour(), pays.SequencesParJour);
     EXPECT_EQ(FBase.ParametresGrille().PlacesParJour(), pays.SequencesParJour * pays.PlacesParSequence);
     // The last pause of a site sits on the last place of the country's day.

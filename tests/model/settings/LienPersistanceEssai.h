@@ -40,7 +40,8 @@ public:
     bool DiffusionInactive() override { return SansJournal; }
     int32_t NumeroBase() override { return 0; }
     QString NomBase() override { return QString(); }
-    bool EstBaseChargee() override { return true; }
+    bool EstBaseChargee() override { return BaseChargee; }
+    QString NomFichierBase() override { return FichierBase; }
 
     // Replays every recorded change on another settings object, in order.
     void Rejouer(TParametresBaseAmb& ACible) const {
@@ -54,6 +55,8 @@ public:
 
     int Copies = 0;
     bool SansJournal = false;
+    bool BaseChargee = true;
+    QString FichierBase;
     std::vector<TypeModification> Modifications;
 };
 

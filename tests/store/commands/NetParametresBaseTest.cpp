@@ -97,6 +97,11 @@ TEST_F(ParametresBase, TheLinkOfTheSettingsObjectFollowsTheBlock) {
         EXPECT_EQ(stockee->Bloc->NomBase(), stockee->NomBase());
         EXPECT_EQ(stockee->Bloc->NumeroBase(), 0);
         EXPECT_FALSE(stockee->Bloc->EstBaseChargee());
+        // The file's full path, for the settings that build folders beside it.
+        EXPECT_TRUE(stockee->Bloc->NomFichierBase().isEmpty());
+        ASSERT_TRUE(stockee->SetNomFichier(QStringLiteral("/dossier/des bases/Ecole.base")));
+        EXPECT_EQ(stockee->Bloc->NomFichierBase(), stockee->NomFichier());
+        EXPECT_TRUE(stockee->Bloc->NomFichierBase().startsWith(QStringLiteral("/dossier/des bases/Ecole")));
         stockee->Detruire();
     }
     EXPECT_EQ(base.Parametres->Persistance(), nullptr);
