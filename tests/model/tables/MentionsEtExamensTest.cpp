@@ -13,6 +13,7 @@
 #include "model/tables/TableAmb_Professeur.h"
 #include "model/tables/TableAmb_RelationExamenScolaireMetaMatiere.h"
 #include "model/tables/TableAmb_RelationPeriodeNotationEleve.h"
+#include "model/tables/TableAmb_RelationPeriodeNotationService.h"
 #include "model/tables/Type_EtatAttestation.h"
 #include "model/tables/decl/TablesAmb.h"
 
@@ -267,17 +268,27 @@ TEST_F(MentionsEtExamens, EpreuvesDesExamens) {
 
 TEST_F(MentionsEtExamens, CreditsECTS) {
     const uint32_t eleve = Eleve();
+    TypeService s;
+    TypeRelationPeriodeNotationService rs;
+    rs.NumeroService = Brut("Service", s);
+    const uint32_t relation = Brut("RelationPeriodeNotationService", rs);
     TypeECTSEleve e;
     e.NumeroEleve = eleve;
-    e.NumeroRelationPeriodeNotationService = 7;
+    e.NumeroRelationPeriodeNotationService = relation;
     e.NbECTS = 6;
     const uint32_t n = ECTS().Creer(e);
     EXPECT_THROW(ECTS().Creer(e), EExceptionCreationImpossible);
-    EXPECT_EQ(ECTS().GetNumeroParEleveService(eleve, 7), n);
-    EXPECT_EQ(ECTS().GetNumeroParEleveService(eleve, 8), 0u);
-    EXPECT_EQ(Vecteur(ECTS().GetNumerosParNumeroRelationPeriodeNotationService(7)), std::vector<uint32_t>{n});
-    e.NumeroEleve = 0;
-    EXPECT_THROW(ECTS().Creer(e), EExceptionReferencementInvalide);
+    EXPECT_EQ(ECTS().GetNumeroParEleveService(eleve, relation), n);
+    EXPECT_EQ(ECTS().GetNumeroParEleveService(eleve, relation + 1), 0u);
+    EXPECT_EQ(Vecteur(ECTS().GetNumerosParNumeroRelationPeriodeNotationService(relation)), std::vector<uint32_t>{n});
+    EXPECT_THROW(FBase.Table("RelationPeriodeNotationService")->Supprimer(relation),
+                 EExceptionReferencementArticleSurSuppression);
+    for (const auto& [eleveRefuse, relationRefusee] : {std::pair{0u, relation}, std::pair{eleve, 0u},
+                                                      std::pair{eleve, relation + 1}}) {
+        e.NumeroEleve = eleveRefuse;
+        e.NumeroRelationPeriodeNotationService = relationRefusee;
+        EXPECT_THROW(ECTS().Creer(e), EExceptionReferencementInvalide) << eleveRefuse << " " << relationRefusee;
+    }
 }
 
 // --- Ready-made appreciations
