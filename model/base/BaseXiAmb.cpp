@@ -37,6 +37,7 @@
 #include "model/tables/decl/CahierDeTexte.h"
 #include "model/tables/decl/ConseilsDeClasse.h"
 #include "model/tables/decl/DossiersDeSuivi.h"
+#include "model/tables/decl/Evaluations.h"
 #include "model/tables/decl/Historiques.h"
 #include "model/tables/decl/Familles.h"
 #include "model/tables/decl/Messages.h"
@@ -205,6 +206,8 @@ void TBaseXiAmb::DeclarerTablesParGenre() {
                                          {tGI_Professeur, "Professeur"},
                                          {tGI_ProfesseurHistorique, "ProfesseurHistorique"},
                                          {tGI_PersonnelHistorique, "PersonnelHistorique"}});
+    declarer(TypeInfoTypeGenreEvaluation,
+             {{tGE_Evaluation, "Evaluation"}, {tGE_EvaluationHistorique, "EvaluationHistorique"}});
     declarer(TypeInfoTypeGenreElementCDT,
              {{tGECDT_ContenuDeCours, "ContenuDeCours"}, {tGECDT_TravailAFaire, "TravailAFaire"}});
 }

@@ -18,6 +18,7 @@
 #include "model/tables/decl/AbsencesRessources.h"
 #include "model/tables/decl/ConseilsDeClasse.h"
 #include "model/tables/decl/DossiersDeSuivi.h"
+#include "model/tables/decl/Evaluations.h"
 #include "model/tables/decl/Observations.h"
 #include "model/tables/decl/Familles.h"
 #include "model/tables/decl/Sanctions.h"
@@ -100,6 +101,9 @@ TEST_F(BaseXiAmb, KindsResolveToTheirTables) {
         {"absence à l'internat",
          FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenreAbsenceRetard, GAR_AbsenceInternat),
          "AbsenceInternat"},
+        {"évaluation d'une année passée",
+         FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenreEvaluation, tGE_EvaluationHistorique),
+         "EvaluationHistorique"},
         {"annulation manuelle non déclarée",
          FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeCauseAnnulationCours, cacManuelle), nullptr},
     };
