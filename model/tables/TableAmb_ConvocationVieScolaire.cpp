@@ -20,7 +20,7 @@ TCardinalDynArray Croissants(std::vector<uint32_t>& ANumeros) {
 
 } // namespace
 
-// --- Generated part's lookups
+// --- Lookups declared with the generated class
 
 void TXiConvocationVieScolaire_Base::GetNumerosParNumeroEleve(uint32_t ANumeroEleve, TCardinalDynArray& ANumeros) {
     TypeConvocationVieScolaire cle;

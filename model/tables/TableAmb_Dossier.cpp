@@ -8,7 +8,7 @@
 
 namespace vsm {
 
-// --- Generated part's lookups
+// --- Lookups declared with the generated class
 
 void TXiDossier_Base::GetNumerosParNumeroEleve(uint32_t ANumeroEleve, TCardinalDynArray& ANumeros) {
     TypeDossier cle;

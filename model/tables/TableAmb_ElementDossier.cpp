@@ -22,7 +22,7 @@ TCardinalDynArray Croissants(std::vector<uint32_t>& ANumeros) {
 
 } // namespace
 
-// --- Generated part's lookups
+// --- Lookups declared with the generated class
 
 void TXiElementDossier_Base::GetNumerosParNumeroDossier(uint32_t ANumeroDossier, TCardinalDynArray& ANumeros) {
     TypeElementDossier cle;

@@ -21,7 +21,7 @@ bool EstGenreExclusion(TypeGenreSanction AGenre, bool AAvecExclusionDefinitive) 
     }
 }
 
-// --- Generated part's lookups
+// --- Lookups declared with the generated class
 
 uint32_t TXiNatureSanction_Base::GetNumeroParGenreEtLibelle(TypeGenreSanction AGenreSanction, const QString& ALibelle) {
     TypeNatureSanction cle;

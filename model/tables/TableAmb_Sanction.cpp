@@ -26,7 +26,7 @@ void DeclarerReferenceIndividu(TXiClientServeur_* ATable, bool ANullAutorise) {
                                       QStringLiteral("NumeroIndividu"));
 }
 
-// --- Generated part's lookups
+// --- Lookups declared with the generated class
 
 void TXiSanction_Base::GetNumerosParNumeroEleve(uint32_t ANumeroEleve, TCardinalDynArray& ANumeros) {
     TypeSanction cle;
