@@ -6,7 +6,7 @@ namespace vsm {
 
 namespace {
 
-// One member of the part naming: its short name and where it lies.
+// One member of the class-part naming: its short name and where it lies.
 struct TypeMembreChaine {
     const char* Nom;
     QString TypeNommagePartie::*Champ;

@@ -1,5 +1,5 @@
 #pragma once
-// How the parts of a class are named when they are created: prefixes, the
+// How class parts are named when they are created: prefixes, the
 // names of the usual parts and of their partitions. Each member has the short
 // name under which a change records it.
 
@@ -7,7 +7,7 @@
 
 namespace vsm {
 
-// Appended to the default prefix and suffix: the place of the part's number.
+// Appended to the default prefix and suffix: the place of the class part's number.
 inline constexpr char16_t cMarqueNumeroPartie[] = u"&#";
 
 struct TypeNommagePartie {

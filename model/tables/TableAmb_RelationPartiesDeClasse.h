@@ -20,13 +20,13 @@ public:
     }
     // The relation (A, B) when it exists, then the relation (B, A) when it exists.
     TCardinalDynArray GetNumerosRelationsDuCouple(uint32_t ANumeroA, uint32_t ANumeroB) const;
-    // The relations where the part comes first, by second part.
+    // The relations where that class part comes first, by second class part.
     TCardinalDynArray GetNumerosRelationsDePartie1(uint32_t ANumeroPartie) const;
-    // The relations where the part comes second, by first part.
+    // The relations where that class part comes second, by first class part.
     TCardinalDynArray GetNumerosRelationsDePartie2(uint32_t ANumeroPartie) const;
     // Both lists, one after the other.
     TCardinalDynArray GetNumerosRelationsDePartie(uint32_t ANumeroPartie) const;
-    // The second parts of the relations where the part comes first, ascending.
+    // The second class parts of the relations where that class part comes first, ascending.
     TCardinalDynArray GetPartiesLiees(uint32_t ANumeroPartie) const;
 };
 

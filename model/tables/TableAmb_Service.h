@@ -1,7 +1,7 @@
 #pragma once
 // The teaching services. A service is one teacher teaching a subject (or a
 // sub-subject, for a sub-service) to a whole class, to a whole group, or to
-// the part of a group that belongs to one class (a part service: both class
+// the share of a group that belongs to one class (a part service: both class
 // and group set).
 //
 // The services form trees through IdentServicePere (idents, not numbers):
@@ -80,7 +80,7 @@ public:
     // The group service of a part service; 0 for any other service.
     uint32_t GetNumeroServiceDuGroupe(uint32_t ANumero) const;
     // The subject service with the subject, group and teacher of ANumero in
-    // that class: from a group service, the part service of the class.
+    // that class: from a group service, that class's part service.
     uint32_t GetNumeroServiceDeMatiereDansClasse(uint32_t ANumero, uint32_t ANumeroClasse) const;
 
     // --- Tree and attachment (sets ascending; lists in index order)
@@ -92,7 +92,7 @@ public:
     void GetNumerosServicesAncetres(uint32_t ANumero, TCardinalDynArray& ANumeros) const;
     // Every service hanging on ANumero, whatever its kind.
     void GetNumerosServicesFils(uint32_t ANumero, TCardinalDynArray& ANumeros) const;
-    // A part service's sub-services are the parts, in its class, of its group
+    // A part service's sub-services are the class's shares of its group
     // service's sub-services.
     void GetNumerosSousServices(uint32_t ANumero, TCardinalDynArray& ANumeros) const;
     uint32_t GetNombreSousServices(uint32_t ANumero) const;

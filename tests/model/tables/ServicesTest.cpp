@@ -145,7 +145,7 @@ TEST_F(Services, RacineEtServiceDePartie) {
     EXPECT_EQ(genre, TypeGenreRessource::Classe);
     EXPECT_EQ(ressource, F3A);
 
-    // Its sub-services are the parts, in its class, of the group's sub-services.
+    // Its sub-services are its class's shares of the group's sub-services.
     TCardinalDynArray n;
     t.GetNumerosSousServices(FG1a, n);
     EXPECT_EQ(V(n), L{FGSa});
