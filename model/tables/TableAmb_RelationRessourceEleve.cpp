@@ -112,26 +112,41 @@ bool TXiRelationRessourceEleve::EleveAUneClasseSurPeriode(uint32_t ANumeroEleve,
     return !SurPeriode(FIndexEleveGenreFin, cle, 2, ADateDebut, ADateFin, true).empty();
 }
 
+TCardinalDynArray TXiRelationRessourceEleve::ChampSurPeriode(TIndexComparaison<TypeRelationRessourceEleve>* AIndex,
+                                                             const TypeRelationRessourceEleve& ACle,
+                                                             bool (*AMemeCle)(const TypeRelationRessourceEleve&,
+                                                                              const TypeRelationRessourceEleve&),
+                                                             uint32_t TypeRelationRessourceEleve::*AChamp,
+                                                             TDateTime ADateDebut, TDateTime ADateFin) const {
+    // Memberships ending before the span cannot meet it: start at the first ending in it.
+    TypeRelationRessourceEleve cle = ACle;
+    cle.DateFin = ADateDebut;
+    TypeEnsembleCardinal valeurs;
+    TCurseurIndexXi curseur;
+    curseur.InitialiserSurCle(AIndex, &cle, 3);
+    while (curseur.Suivant()) {
+        const TypeRelationRessourceEleve* r = Contenu(curseur.FNumero);
+        if (!AMemeCle(*r, ACle))
+            break;
+        if (Rencontre(*r, ADateDebut, ADateFin))
+            valeurs.Add(r->*AChamp);
+    }
+    return valeurs.Items();
+}
+
 TCardinalDynArray TXiRelationRessourceEleve::GetRessourcesEleveSurPeriode(uint32_t ANumeroEleve,
                                                                           TypeGenreRessource AGenre,
                                                                           TDateTime ADateDebut,
                                                                           TDateTime ADateFin) const {
-    // Memberships ending before the span cannot meet it: start at the first ending in it.
     TypeRelationRessourceEleve cle;
     cle.NumeroEleve = ANumeroEleve;
     cle.GenreRessource = AGenre;
-    cle.DateFin = ADateDebut;
-    TypeEnsembleCardinal ressources;
-    TCurseurIndexXi curseur;
-    curseur.InitialiserSurCle(FIndexEleveGenreFin, &cle, 3);
-    while (curseur.Suivant()) {
-        const TypeRelationRessourceEleve* r = Contenu(curseur.FNumero);
-        if (r->NumeroEleve != ANumeroEleve || r->GenreRessource != AGenre)
-            break;
-        if (Rencontre(*r, ADateDebut, ADateFin))
-            ressources.Add(r->NumeroRessource);
-    }
-    return ressources.Items();
+    return ChampSurPeriode(
+        FIndexEleveGenreFin, cle,
+        [](const TypeRelationRessourceEleve& A, const TypeRelationRessourceEleve& B) {
+            return A.NumeroEleve == B.NumeroEleve && A.GenreRessource == B.GenreRessource;
+        },
+        &TypeRelationRessourceEleve::NumeroRessource, ADateDebut, ADateFin);
 }
 
 TCardinalDynArray TXiRelationRessourceEleve::GetElevesDeRessourceSurPeriode(uint32_t ANumeroRessource,
@@ -141,18 +156,12 @@ TCardinalDynArray TXiRelationRessourceEleve::GetElevesDeRessourceSurPeriode(uint
     TypeRelationRessourceEleve cle;
     cle.GenreRessource = AGenre;
     cle.NumeroRessource = ANumeroRessource;
-    cle.DateFin = ADateDebut;
-    TypeEnsembleCardinal eleves;
-    TCurseurIndexXi curseur;
-    curseur.InitialiserSurCle(FIndexRessourceFinEleve, &cle, 3);
-    while (curseur.Suivant()) {
-        const TypeRelationRessourceEleve* r = Contenu(curseur.FNumero);
-        if (r->GenreRessource != AGenre || r->NumeroRessource != ANumeroRessource)
-            break;
-        if (Rencontre(*r, ADateDebut, ADateFin))
-            eleves.Add(r->NumeroEleve);
-    }
-    return eleves.Items();
+    return ChampSurPeriode(
+        FIndexRessourceFinEleve, cle,
+        [](const TypeRelationRessourceEleve& A, const TypeRelationRessourceEleve& B) {
+            return A.GenreRessource == B.GenreRessource && A.NumeroRessource == B.NumeroRessource;
+        },
+        &TypeRelationRessourceEleve::NumeroEleve, ADateDebut, ADateFin);
 }
 
 TCardinalDynArray TXiRelationRessourceEleve::GetNumerosRelationsDeGenreSurPeriode(TypeGenreRessource AGenre,

@@ -80,6 +80,15 @@ private:
     TCardinalDynArray SurPeriode(TIndexComparaison<TypeRelationRessourceEleve>* AIndex,
                                  const TypeRelationRessourceEleve& ACle, int32_t ANiveau, TDateTime ADateDebut,
                                  TDateTime ADateFin, bool APremierSeulement = false) const;
+    // From ACle's first two keys on AIndex, whose third key is the end date:
+    // the field AChamp of the entries with the same two keys (AMemeCle) that
+    // meet the span, as an ascending set.
+    TCardinalDynArray ChampSurPeriode(TIndexComparaison<TypeRelationRessourceEleve>* AIndex,
+                                      const TypeRelationRessourceEleve& ACle,
+                                      bool (*AMemeCle)(const TypeRelationRessourceEleve&,
+                                                       const TypeRelationRessourceEleve&),
+                                      uint32_t TypeRelationRessourceEleve::*AChamp, TDateTime ADateDebut,
+                                      TDateTime ADateFin) const;
 };
 
 } // namespace vsm
