@@ -222,6 +222,13 @@ TEST_F(Appreciations, IntituleAvecSousServices) {
     A().Modifier(algebre, a);
     EXPECT_EQ(Intitule(FServiceMaths, true), u"Bon trimestre.  Figures soignées.");
 
+    // A damaged tree where a co-taught service is its own sub-service ends.
+    ModifierService(FGeometrieS, [](TypeService& AService) {
+        AService.EstEnCoEnseignement = true;
+        AService.IdentServicePere = AService.Ident;
+    });
+    EXPECT_EQ(Intitule(FGeometrieS, true), u"Figures soignées. Figures soignées.");
+
     // Another period, rank or student has nothing.
     QString texte = QStringLiteral("ancien");
     A().GetIntituleAppreciation(999, FEleve, 1, F3A, FT1, true, texte);
