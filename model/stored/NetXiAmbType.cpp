@@ -19,6 +19,14 @@ struct TSensConversion {
 constexpr TSensConversion Lecture{u"Erreur conversion déserialisation %1", u" - IDENT = %1"};
 constexpr TSensConversion Ecriture{u"Erreur conversion sérialisation %1", u" - Numero = %1"};
 
+// Adds ADetail under the record's top error, which the first failing reference creates.
+void AjouterErreurReference(const TSensConversion& ASens, const QString& ADetail, IPtr<IErreur>& AErreur,
+                            TXiClientServeur_* ATableConvertie) {
+    const QString titre = ATableConvertie ? QString::fromUtf16(ASens.Titre).arg(ATableConvertie->ToString())
+                                          : QStringLiteral("Table obsolète et supprimée");
+    AjouterSousErreur(IPtr<IErreur>(Creer<TErreur>(ADetail)), AErreur, titre);
+}
+
 uint32_t Convertir(const TSensConversion& ASens, uint32_t (*ATrouver)(TXiClientServeur_*, uint32_t),
                    TXiClientServeur_* ATable, uint32_t AValeur, bool AObligatoire, uint32_t ADefaut, bool AAvecDefaut,
                    IPtr<IErreur>& AErreur, TXiClientServeur_* ATableConvertie) {
@@ -29,12 +37,22 @@ uint32_t Convertir(const TSensConversion& ASens, uint32_t (*ATrouver)(TXiClientS
         return 0;
     if (AAvecDefaut)
         return ADefaut;
-    const QString detail = QStringLiteral("Article inexistant %1").arg(ATable ? ATable->ToString() : QString()) +
-                           QString::fromUtf16(ASens.Valeur).arg(AValeur);
-    const QString titre = ATableConvertie ? QString::fromUtf16(ASens.Titre).arg(ATableConvertie->ToString())
-                                          : QStringLiteral("Table obsolète et supprimée");
-    AjouterSousErreur(IPtr<IErreur>(Creer<TErreur>(detail)), AErreur, titre);
+    AjouterErreurReference(ASens, QStringLiteral("Article inexistant %1").arg(ATable ? ATable->ToString() : QString()) +
+                                      QString::fromUtf16(ASens.Valeur).arg(AValeur),
+                           AErreur, ATableConvertie);
     return 0;
+}
+
+uint32_t ConvertirParGenre(const TSensConversion& ASens, uint32_t (*ATrouver)(TXiClientServeur_*, uint32_t),
+                           TBaseXi* ABase, const TTypeInfo* AEnumeration, uint32_t AGenre,
+                           const QString& AErreurGenre, uint32_t AValeur, bool AObligatoire, IPtr<IErreur>& AErreur,
+                           TXiClientServeur_* ATableConvertie) {
+    TXiClientServeur_* table = ABase ? ABase->AssociationGenres().TableDuGenre(AEnumeration, AGenre) : nullptr;
+    if (!table) {
+        AjouterErreurReference(ASens, AErreurGenre, AErreur, ATableConvertie);
+        return 0;
+    }
+    return Convertir(ASens, ATrouver, table, AValeur, AObligatoire, 0, false, AErreur, ATableConvertie);
 }
 
 uint32_t NumeroDIdent(TXiClientServeur_* ATable, uint32_t AIdent) { return ATable->NumeroDIdent(AIdent); }
@@ -55,6 +73,20 @@ uint32_t ConvertirNumeroEnIdent(TXiClientServeur_* ATable, uint32_t ANumero, boo
                                 bool AAvecDefaut, IPtr<IErreur>& AErreur, TXiClientServeur_* ATableConvertie) {
     return Convertir(Ecriture, &IdentDeNumero, ATable, ANumero, AObligatoire, ADefaut, AAvecDefaut, AErreur,
                      ATableConvertie);
+}
+
+uint32_t ConvertirIdentEnNumeroParGenre(TBaseXi* ABase, const TTypeInfo* AEnumeration, uint32_t AGenre,
+                                        const QString& AErreurGenre, uint32_t AIdent, bool AObligatoire,
+                                        IPtr<IErreur>& AErreur, TXiClientServeur_* ATableConvertie) {
+    return ConvertirParGenre(Lecture, &NumeroDIdent, ABase, AEnumeration, AGenre, AErreurGenre, AIdent, AObligatoire,
+                             AErreur, ATableConvertie);
+}
+
+uint32_t ConvertirNumeroEnIdentParGenre(TBaseXi* ABase, const TTypeInfo* AEnumeration, uint32_t AGenre,
+                                        const QString& AErreurGenre, uint32_t ANumero, bool AObligatoire,
+                                        IPtr<IErreur>& AErreur, TXiClientServeur_* ATableConvertie) {
+    return ConvertirParGenre(Ecriture, &IdentDeNumero, ABase, AEnumeration, AGenre, AErreurGenre, ANumero,
+                             AObligatoire, AErreur, ATableConvertie);
 }
 
 // --- TNetXiAmbConversions

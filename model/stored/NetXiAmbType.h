@@ -45,6 +45,17 @@ uint32_t ConvertirIdentEnNumero(TXiClientServeur_* ATable, uint32_t AIdent, bool
 uint32_t ConvertirNumeroEnIdent(TXiClientServeur_* ATable, uint32_t ANumero, bool AObligatoire, uint32_t ADefaut,
                                 bool AAvecDefaut, IPtr<IErreur>& AErreur, TXiClientServeur_* ATableConvertie);
 
+// A reference whose table depends on a kind: the table the base associates
+// with value AGenre of enumeration AEnumeration. A kind without table gives 0
+// and the child error AErreurGenre under the record's top error; otherwise as
+// the two above.
+uint32_t ConvertirIdentEnNumeroParGenre(TBaseXi* ABase, const TTypeInfo* AEnumeration, uint32_t AGenre,
+                                        const QString& AErreurGenre, uint32_t AIdent, bool AObligatoire,
+                                        IPtr<IErreur>& AErreur, TXiClientServeur_* ATableConvertie);
+uint32_t ConvertirNumeroEnIdentParGenre(TBaseXi* ABase, const TTypeInfo* AEnumeration, uint32_t AGenre,
+                                        const QString& AErreurGenre, uint32_t ANumero, bool AObligatoire,
+                                        IPtr<IErreur>& AErreur, TXiClientServeur_* ATableConvertie);
+
 // The kinds of change handed to the conversions.
 inline constexpr uint8_t GenreConversionCreation = 0;
 inline constexpr uint8_t GenreConversionModification = 1;

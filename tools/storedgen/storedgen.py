@@ -54,6 +54,13 @@ A stored field is copied into the in-memory field of its name (or of its
     obligatoire        true, false (default), "hors_creation" (required unless the
                        kind is creation), or the name of a hand-written method
                        bool M(const <source record>&, uint8_t AGenre) (manuel layouts)
+    genre = "GenreArticle"   with table absent: the field holds the ident of an article of
+                       the table the school base associates with the value of that
+                       field (the same name in both records) of enumeration
+    enumeration = "TypeGenreArticleDispo"   (the kind's type); a value without table
+                       gives 0 and the record's error
+    erreur_genre = "ArticleDispo référencé inexistant"   (the child error's text;
+                       default "Article inexistant")
 A short string (ChaineCourte<N>) goes into and comes from a string; other fields
 need the in-memory field's own type. Hand-written layouts (manuel) may override
 CompleterLecture and CompleterEcriture, run after the generated copies.
@@ -76,7 +83,7 @@ CLES_TABLE = {"nom", "section", "unite", "commun", "minimum", "gestionnaire", "a
               "anciennes"}
 CLES_DISPOSITION = {"manuel", "taille", "suppression_vide", "valeurs", "valeurs_creation", "champs", "suffixe",
                     "produits", "avant", "aucune"}
-CLES_CHAMP = {"table", "memoire", "obligatoire"}
+CLES_CHAMP = {"table", "memoire", "obligatoire", "genre", "enumeration", "erreur_genre"}
 
 
 def version(texte, quoi):
@@ -113,8 +120,21 @@ class Champ:
         if inconnues:
             raise DeclarationError(f"{quoi}: field {self.nom} has unknown option(s) {sorted(inconnues)}")
         self.table = options.get("table")
-        if self.table is not None:
-            identifiant(self.table, f"table of {self.nom}")
+        self.genre = options.get("genre")
+        self.enumeration = options.get("enumeration")
+        self.erreur_genre = options.get("erreur_genre", "Article inexistant")
+        if self.genre is not None:
+            if self.table is not None:
+                raise DeclarationError(f"{quoi}: reference {self.nom} names both a table and a kind")
+            identifiant(self.genre, f"kind field of {self.nom}")
+            identifiant(self.enumeration or "", f"kind enumeration of {self.nom}")
+            if not isinstance(self.erreur_genre, str):
+                raise DeclarationError(f"{quoi}: 'erreur_genre' of {self.nom} must be a text")
+        elif self.enumeration is not None or "erreur_genre" in options:
+            raise DeclarationError(f"{quoi}: '{self.nom}' names a kind enumeration but no kind field")
+        if self.table is not None or self.genre is not None:
+            if self.table is not None:
+                identifiant(self.table, f"table of {self.nom}")
             defaut = "Numero" + self.nom[len("Ident"):] if self.nom.startswith("Ident") else self.nom
         else:
             defaut = self.nom
@@ -122,7 +142,7 @@ class Champ:
         if self.memoire != "":
             identifiant(self.memoire, f"in-memory field of {self.nom}")
         self.obligatoire = options.get("obligatoire", False)
-        if self.table is None and "obligatoire" in options:
+        if self.table is None and self.genre is None and "obligatoire" in options:
             raise DeclarationError(f"{quoi}: '{self.nom}' is required but is no reference")
         if isinstance(self.obligatoire, str) and self.obligatoire != "hors_creation":
             identifiant(self.obligatoire, f"method of {self.nom}")
@@ -137,7 +157,7 @@ class Champ:
                 raise DeclarationError(f"{quoi}: field {self.nom} goes into '{self.memoire}', "
                                        "which the in-memory record lacks")
             attendu = memoire[self.memoire]
-            if self.table is not None:
+            if self.table is not None or self.genre is not None:
                 if self.type != "Cardinal" or attendu != "Cardinal":
                     raise DeclarationError(f"{quoi}: reference {self.nom} must be a Cardinal into a Cardinal")
             elif not (self.type == attendu or (CHAINE_COURTE.match(self.type) and attendu == "string")):
@@ -299,6 +319,10 @@ class Generateur:
             return "AGenre != GenreConversionCreation"
         return f"{o}({source}, AGenre)"
 
+    def typeinfo_genre(self, ch, p):
+        ty = self.cat.resoudre(ch.enumeration, self.cle(p["stem"]))
+        return ty.typeinfo
+
     def classe_generee(self, p, d):
         T, N = p["rec"], d.enregistrement
         famille = ("TNetXiCommunProduits" if p["commun"] else "TNetXiAmb") + ("Type" if d.courante else "TypeAncien")
@@ -334,7 +358,11 @@ class Generateur:
         for ch in d.champs:
             if ch.memoire == "":
                 continue
-            if ch.table is not None:
+            if ch.genre is not None:
+                c.append(f"    ADestination.{ch.memoire} = ConvertirIdentEnNumeroParGenre(this->BaseXi(), "
+                         f"&{self.typeinfo_genre(ch, p)}, uint32_t(ASource.{ch.genre}), u{chaine(ch.erreur_genre)}, "
+                         f"ASource.{ch.nom}, {self.obligatoire(ch, 'ASource')}, AErreur, this->Xi());")
+            elif ch.table is not None:
                 c.append(f"    ADestination.{ch.memoire} = ConvertirIdentEnNumero(TableNetDansBase<TXi{ch.table}>("
                          f"this->BaseXi()), ASource.{ch.nom}, {self.obligatoire(ch, 'ASource')}, 0, false, AErreur, "
                          "this->Xi());")
@@ -363,7 +391,12 @@ class Generateur:
             for ch in d.champs:
                 if ch.memoire == "":
                     continue
-                if ch.table is not None:
+                if ch.genre is not None:
+                    c.append(f"    ADestination.{ch.nom} = ConvertirNumeroEnIdentParGenre(this->BaseXi(), "
+                             f"&{self.typeinfo_genre(ch, p)}, uint32_t(ASource.{ch.genre}), "
+                             f"u{chaine(ch.erreur_genre)}, ASource.{ch.memoire}, {self.obligatoire(ch, 'ASource')}, "
+                             "AErreur, this->Xi());")
+                elif ch.table is not None:
                     c.append(f"    ADestination.{ch.nom} = ConvertirNumeroEnIdent(TableNetDansBase<TXi{ch.table}>("
                              f"this->BaseXi()), ASource.{ch.memoire}, {self.obligatoire(ch, 'ASource')}, 0, false, "
                              "AErreur, this->Xi());")
@@ -445,6 +478,19 @@ class Generateur:
                         entetes.append(ty.entete)
                     if ty.fichier and ty.fichier != cle:
                         entetes.append(self.entete_fichier(ty.fichier))
+                    if ch.genre is not None:
+                        noms = [c.nom for c in d.champs]
+                        if ch.genre not in noms or ch.genre not in p["memoire"]:
+                            raise DeclarationError(f"{d.enregistrement}: the kind field {ch.genre} of {ch.nom} "
+                                                   "must be in both records")
+                        if ch.enumeration not in self.cat.enumerations and ch.enumeration not in self.cat.externes:
+                            raise DeclarationError(f"{d.enregistrement}: {ch.nom}: unknown kind enumeration "
+                                                   f"'{ch.enumeration}'")
+                        te = self.cat.resoudre(ch.enumeration, cle)
+                        if te.entete:
+                            entetes.append(te.entete)
+                        if te.fichier and te.fichier != cle:
+                            entetes.append(self.entete_fichier(te.fichier))
                     if ch.table is not None:
                         if ch.table not in self.cat.tables:
                             raise DeclarationError(f"{d.enregistrement}: {ch.nom} refers to unknown table "

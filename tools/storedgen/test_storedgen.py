@@ -23,6 +23,10 @@ nom = "Classe"
 champs = [["Ident", "Cardinal"], ["Nom", "string"], ["Genre", "TypeGenre"], ["NumeroNiveau", "Cardinal"],
           ["Dates", "array[0..2] of TDateTime"], ["Visible", "Boolean"]]
 references = [{ champ = "NumeroNiveau", table = "Niveau", null = true }]
+
+[[tables]]
+nom = "Dispo"
+champs = [["Ident", "Cardinal"], ["Genre", "TypeGenre"], ["NumeroArticle", "Cardinal"]]
 """
 
 CLASSE = """
@@ -43,6 +47,13 @@ champs = [["Ident", "Cardinal"], ["Nom", "ChaineCourte<30>"], ["Historique", "Bo
 produits = ["POV_TEV"]
 avant = "16"
 aucune = true
+
+[[tables]]
+nom = "Dispo"
+[tables.courante]
+champs = [["Ident", "Cardinal"], ["Genre", "TypeGenre"],
+          ["IdentArticle", "Cardinal",
+           { genre = "Genre", enumeration = "TypeGenre", obligatoire = true, erreur_genre = "Article référencé inexistant" }]]
 """
 
 
@@ -87,6 +98,14 @@ REFUS = [
     ("no current layout", '[[tables]]\nnom = "Niveau"', "no current layout"),
     ("unknown key", '[[tables]]\nnom = "Niveau"\nsectoin = "X"\n[tables.courante]\n'
      'champs = [["Ident", "Cardinal"]]', "unknown key"),
+    ("kind reference without its kind field", '[[tables]]\nnom = "Dispo"\n[tables.courante]\n'
+     'champs = [["IdentArticle", "Cardinal", { genre = "Genre", enumeration = "TypeGenre" }]]', "in both records"),
+    ("kind reference to an unknown enumeration", '[[tables]]\nnom = "Dispo"\n[tables.courante]\n'
+     'champs = [["Genre", "TypeGenre"], ["IdentArticle", "Cardinal", { genre = "Genre", enumeration = "TypeX" }]]',
+     "unknown kind enumeration"),
+    ("reference by table and by kind", '[[tables]]\nnom = "Dispo"\n[tables.courante]\n'
+     'champs = [["Genre", "TypeGenre"], ["IdentArticle", "Cardinal", { genre = "Genre", enumeration = "TypeGenre", '
+     'table = "Niveau" }]]', "both a table and a kind"),
     ("lower-case section", '[[tables]]\nnom = "Niveau"\nsection = "niveau"\n[tables.courante]\n'
      'champs = [["Ident", "Cardinal"]]', "capitals"),
 ]
@@ -121,6 +140,11 @@ class Generation(unittest.TestCase):
         self.assertIn("ADestination.IdentNiveau = ConvertirNumeroEnIdent(", self.c)
         self.assertIn("std::copy(std::begin(ASource.Dates)", self.c)
         self.assertIn("ADestination.Visible = true;", self.c)
+        # A reference by kind goes through the base's kind-to-table association.
+        self.assertIn("ADestination.NumeroArticle = ConvertirIdentEnNumeroParGenre(this->BaseXi(), "
+                      "&TypeInfoTypeGenre, uint32_t(ASource.Genre), u\"Article référencé inexistant\", "
+                      "ASource.IdentArticle, true, AErreur, this->Xi());", self.c)
+        self.assertIn("ADestination.IdentArticle = ConvertirNumeroEnIdentParGenre(", self.c)
         # A dropped field is read and left.
         self.assertNotIn("ASource.Historique", self.c)
 
