@@ -37,6 +37,7 @@
 #include "model/tables/decl/CahierDeTexte.h"
 #include "model/tables/decl/ConseilsDeClasse.h"
 #include "model/tables/decl/DossiersDeSuivi.h"
+#include "model/tables/decl/EspaceInternet.h"
 #include "model/tables/decl/Evaluations.h"
 #include "model/tables/decl/Historiques.h"
 #include "model/tables/decl/Familles.h"
@@ -178,6 +179,14 @@ void TBaseXiAmb::DeclarerTablesParGenre() {
     declarer(TypeInfoTypeGenreEleveHistorique, {{EH_Eleve, "Eleve"}, {EH_EleveHistorique, "EleveHistorique"}});
     declarer(TypeInfoTypeGenreProfesseurHistorique,
              {{PH_Professeur, "Professeur"}, {PH_ProfesseurHistorique, "ProfesseurHistorique"}});
+    declarer(TypeInfoTypeGenreInternetPublic, {{InternetPublic_Classe, "Classe"},
+                                               {InternetPublic_Groupe, "Groupe"},
+                                               {InternetPublic_Professeur, "Professeur"},
+                                               {InternetPublic_Parent, "Responsable"},
+                                               {InternetPublic_Eleve, "Eleve"},
+                                               {InternetPublic_MaitreDeStage, "MaitreDeStage"},
+                                               {InternetPublic_Inspecteur, "InspecteurPedagogique"},
+                                               {InternetPublic_Personnel, "Personnel"}});
     declarer(TypeInfoTypeParticipantConseil, {{PC_Professeur, "Professeur"},
                                               {PC_Eleve, "Eleve"},
                                               {PC_Responsable, "Responsable"},

@@ -18,6 +18,7 @@
 #include "model/tables/decl/AbsencesRessources.h"
 #include "model/tables/decl/ConseilsDeClasse.h"
 #include "model/tables/decl/DossiersDeSuivi.h"
+#include "model/tables/decl/EspaceInternet.h"
 #include "model/tables/decl/Evaluations.h"
 #include "model/tables/decl/Observations.h"
 #include "model/tables/decl/Familles.h"
@@ -97,6 +98,8 @@ TEST_F(BaseXiAmb, KindsResolveToTheirTables) {
         {"service de sous-matière", FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenreService, GS_SousMatiere),
          "SousMatiere"},
         {"famille de groupes", FBase.TableParGenreFamille(FAM_Groupe), "Groupe"},
+        {"public parent", FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenreInternetPublic, InternetPublic_Parent),
+         "Responsable"},
         {"famille vide non déclarée", FBase.TableParGenreFamille(FAM_Aucun), nullptr},
         {"absence à l'internat",
          FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenreAbsenceRetard, GAR_AbsenceInternat),
