@@ -3,7 +3,6 @@
 #include "platform/rtl/Chaines.h"
 #include "platform/rtl/ComparaisonLocale.h"
 
-#include <type_traits>
 #include <utility>
 
 namespace vsm {
@@ -41,11 +40,6 @@ constexpr uint32_t RangSansColonne = 17;
 
 const std::array<int32_t, NombreColonnesOrientation* NombreLargeursParColonneOrientation>
     LargeursColonnesOrientationParDefaut = Deplier();
-
-static_assert(std::extent_v<decltype(TypeModeleOrientation::TabRangCol)> == NombreColonnesOrientation);
-static_assert(std::extent_v<decltype(TypeModeleOrientation::TabVisibleCol)> == NombreColonnesOrientation);
-static_assert(std::extent_v<decltype(TypeModeleOrientation::TabLargeurCol)> ==
-              NombreColonnesOrientation * NombreLargeursParColonneOrientation);
 
 TypeModeIndexation TXiModeleOrientation::DeclIndexOrigineCreation(const TypeModeleOrientation& AArticle) {
     return AArticle.OrigineCreation >= OCMO_Pre_Standard && AArticle.OrigineCreation <= OCMO_Pre_FillesGarcons

@@ -8,6 +8,7 @@
 #include <QtCore/QString>
 
 #include <array>
+#include <type_traits>
 
 namespace vsm {
 
@@ -15,6 +16,14 @@ inline constexpr int NombreColonnesOrientation = 18;
 inline constexpr int NombreLargeursParColonneOrientation = 10;
 // The student's column.
 inline constexpr int ColonneOrientationEleve = 5;
+
+// The array fields of a model, by their own names.
+using TypeTableauRangColonnesOrientation = uint32_t[NombreColonnesOrientation];
+using TypeTableauVisibliteColonnesOrientation = bool[NombreColonnesOrientation];
+using TypeTableauLargeurColonnesOrientation = int32_t[NombreColonnesOrientation * NombreLargeursParColonneOrientation];
+static_assert(std::is_same_v<decltype(TypeModeleOrientation::TabRangCol), TypeTableauRangColonnesOrientation>);
+static_assert(std::is_same_v<decltype(TypeModeleOrientation::TabVisibleCol), TypeTableauVisibliteColonnesOrientation>);
+static_assert(std::is_same_v<decltype(TypeModeleOrientation::TabLargeurCol), TypeTableauLargeurColonnesOrientation>);
 
 // The names by which the statistics list names its columns, from column 0.
 inline constexpr const char16_t* LibellesColonnesOrientation[NombreColonnesOrientation] = {

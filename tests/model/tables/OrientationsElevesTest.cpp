@@ -122,6 +122,34 @@ TEST_F(OrientationsEleves, LignesDUnEleveParEtapePuisRang) {
     EXPECT_EQ(Vecteur(n), (V{t2r1, t2r2, t3r1, t3r2, decision}));
 }
 
+TEST_F(OrientationsEleves, LignesParArticleDesigne) {
+    const uint32_t vente = Specialite(FBac, QStringLiteral("Vente"));
+    const uint32_t latin = Option(QStringLiteral("Latin"));
+    const uint32_t a = Ligne(FMartin, CO_DemandeFamilleT2, 1, FBac, vente, latin);
+    const uint32_t b = Ligne(FBernard, CO_DemandeFamilleT2, 1, FCap);
+    const uint32_t c = Ligne(FMartin, CO_DemandeFamilleT2, 2, FBac, vente);
+    using Lecture = void (TXiOrientationEleve::*)(uint32_t, TCardinalDynArray&);
+    const struct {
+        const char* quoi;
+        Lecture lire;
+        uint32_t numero;
+        V lignes;
+    } cas[] = {
+        {"orientation", &TXiOrientationEleve::GetNumerosParNumeroOrientation, FBac, {a, c}},
+        {"sans orientation", &TXiOrientationEleve::GetNumerosParNumeroOrientation, 0, {}},
+        {"spécialité", &TXiOrientationEleve::GetNumerosParNumeroSpecialite, vente, {a, c}},
+        {"sans spécialité", &TXiOrientationEleve::GetNumerosParNumeroSpecialite, 0, {b}},
+        {"option", &TXiOrientationEleve::GetNumerosParNumeroOption, latin, {a}},
+        {"sans établissement", &TXiOrientationEleve::GetNumerosParNumeroEtablissement, 0, {a, b, c}},
+        {"sans zone", &TXiOrientationEleve::GetNumerosParNumeroZone, 0, {a, b, c}},
+    };
+    for (const auto& k : cas) {
+        TCardinalDynArray n;
+        (T().*k.lire)(k.numero, n);
+        EXPECT_EQ(Vecteur(n), k.lignes) << k.quoi;
+    }
+}
+
 TEST_F(OrientationsEleves, TextesDUneLigne) {
     const uint32_t vente = Specialite(FBac, QStringLiteral("Vente"));
     const struct {
