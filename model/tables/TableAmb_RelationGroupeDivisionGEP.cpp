@@ -11,7 +11,7 @@ TCardinalDynArray TXiRelationGroupeDivisionGEP::GetNumerosParDivision(uint32_t A
 }
 
 TCardinalDynArray TXiRelationGroupeDivisionGEP::GetNumerosParGenreEtGroupe(uint32_t ANumeroGroupe,
-                                                                          TypeGenreRelationRessourceGEP AGenre) {
+                                                                           TypeGenreRelationRessourceGEP AGenre) {
     TypeRelationGroupeDivisionGEP cle;
     cle.GenreRelationRessourceGEP = AGenre;
     cle.NumeroGroupe = ANumeroGroupe;

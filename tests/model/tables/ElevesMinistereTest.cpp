@@ -42,9 +42,11 @@ protected:
         FMonsieur = Ajouter<TypeCivilite>("Civilite", [](TypeCivilite& c) { c.Nom = QStringLiteral("M."); });
         FMadame = Ajouter<TypeCivilite>("Civilite", [](TypeCivilite& c) { c.Nom = QStringLiteral("Mme"); });
         FFrance = Ajouter<TypePays>("Pays", [](TypePays& p) { p.Nom = QStringLiteral("France"); });
-        FCadre = Ajouter<TypeProfession>("Profession", [](TypeProfession& p) { p.LibelleLong = QStringLiteral("Cadre"); });
+        FCadre =
+            Ajouter<TypeProfession>("Profession", [](TypeProfession& p) { p.LibelleLong = QStringLiteral("Cadre"); });
         FActif = Ajouter<TypeSituation>("Situation", [](TypeSituation& s) { s.LibelleLong = QStringLiteral("Actif"); });
-        FMere = Ajouter<TypeLienParente>("LienParente", [](TypeLienParente& l) { l.LibelleLong = QStringLiteral("Mère"); });
+        FMere =
+            Ajouter<TypeLienParente>("LienParente", [](TypeLienParente& l) { l.LibelleLong = QStringLiteral("Mère"); });
         FLea = EleveGEP("Durand");
         FTom = EleveGEP("Martin");
     }
@@ -83,7 +85,8 @@ protected:
         AReglage(r);
         return t.Creer(r);
     }
-    uint32_t Responsable(const char* ANom, uint32_t ACivilite, const std::function<void(TypeResponsableGEP&)>& AReglage = {}) {
+    uint32_t Responsable(const char* ANom, uint32_t ACivilite,
+                         const std::function<void(TypeResponsableGEP&)>& AReglage = {}) {
         return Creer<TXiResponsableGEP, TypeResponsableGEP>("ResponsableGEP", [&](TypeResponsableGEP& r) {
             r.Nom = QString::fromUtf8(ANom);
             r.Prenoms = QStringLiteral("Anne Marie");
@@ -142,7 +145,8 @@ TEST_F(ElevesMinistere, UnResponsableParIdentite) {
         bool Accepte;
     };
     const Cas cas[] = {
-        {"only the telephone differs", [](TypeResponsableGEP& r) { r.Telephone = QStringLiteral("0102030405"); }, false},
+        {"only the telephone differs", [](TypeResponsableGEP& r) { r.Telephone = QStringLiteral("0102030405"); },
+         false},
         {"only the second address line differs", [](TypeResponsableGEP& r) { r.Adresse2 = QStringLiteral("Bât. B"); },
          false},
         {"another civility", [&](TypeResponsableGEP& r) { r.NumeroCivilite = FMonsieur; }, true},
@@ -187,7 +191,8 @@ TEST_F(ElevesMinistere, RecherchesDesResponsables) {
 }
 
 TEST_F(ElevesMinistere, GroupesEtMatieresDesEleves) {
-    const uint32_t latin = Ajouter<TypeGroupeGEP>("GroupeGEP", [](TypeGroupeGEP& g) { g.Nom = QStringLiteral("LATIN"); });
+    const uint32_t latin =
+        Ajouter<TypeGroupeGEP>("GroupeGEP", [](TypeGroupeGEP& g) { g.Nom = QStringLiteral("LATIN"); });
     const uint32_t grec = Ajouter<TypeGroupeGEP>("GroupeGEP", [](TypeGroupeGEP& g) { g.Nom = QStringLiteral("GREC"); });
     auto matiereGEP = [&](const char* ACode) {
         return Ajouter<TypeMatiereGEP>("MatiereGEP", [ACode](TypeMatiereGEP& m) {
@@ -198,19 +203,19 @@ TEST_F(ElevesMinistere, GroupesEtMatieresDesEleves) {
     const uint32_t anglais = matiereGEP("AGL1"), espagnol = matiereGEP("ESP2");
 
     auto groupe = [&](uint32_t AEleve, uint32_t AGroupe) {
-        return Creer<TXiRelationGroupeEleveGEP, TypeRelationGroupeEleveGEP>(
-            "RelationGroupeEleveGEP", [&](TypeRelationGroupeEleveGEP& r) {
-                r.NumeroEleveGEP = AEleve;
-                r.NumeroGroupeGEP = AGroupe;
-            });
+        return Creer<TXiRelationGroupeEleveGEP, TypeRelationGroupeEleveGEP>("RelationGroupeEleveGEP",
+                                                                            [&](TypeRelationGroupeEleveGEP& r) {
+                                                                                r.NumeroEleveGEP = AEleve;
+                                                                                r.NumeroGroupeGEP = AGroupe;
+                                                                            });
     };
     auto matiere = [&](uint32_t AEleve, uint32_t ARang, uint32_t AMatiere) {
-        return Creer<TXiRelationMatiereEleveGEP, TypeRelationMatiereEleveGEP>(
-            "RelationMatiereEleveGEP", [&](TypeRelationMatiereEleveGEP& r) {
-                r.NumeroEleveGEP = AEleve;
-                r.Rang = ARang;
-                r.NumeroMatiereGEP = AMatiere;
-            });
+        return Creer<TXiRelationMatiereEleveGEP, TypeRelationMatiereEleveGEP>("RelationMatiereEleveGEP",
+                                                                              [&](TypeRelationMatiereEleveGEP& r) {
+                                                                                  r.NumeroEleveGEP = AEleve;
+                                                                                  r.Rang = ARang;
+                                                                                  r.NumeroMatiereGEP = AMatiere;
+                                                                              });
     };
     const uint32_t tomLatin = groupe(FTom, latin), leaLatin = groupe(FLea, latin), leaGrec = groupe(FLea, grec);
     const uint32_t lv2 = matiere(FLea, 2, espagnol), lv1 = matiere(FLea, 1, anglais);
@@ -244,12 +249,12 @@ TEST_F(ElevesMinistere, AbsencesParGenreDeMotif) {
     const uint32_t martin = Ajouter<TypeEleve>("Eleve", [](TypeEleve& e) { e.Nom = QStringLiteral("Martin"); });
     const uint32_t durand = Ajouter<TypeEleve>("Eleve", [](TypeEleve& e) { e.Nom = QStringLiteral("Durand"); });
     // Motive 1 exists in both tables, motive 2 only among the absence motives.
-    const uint32_t maladie = Ajouter<TypeMotifAbsenceEleve>("MotifAbsenceEleve",
-                                                            [](TypeMotifAbsenceEleve& m) { m.Libelle = QStringLiteral("Maladie"); });
-    const uint32_t famille = Ajouter<TypeMotifAbsenceEleve>("MotifAbsenceEleve",
-                                                            [](TypeMotifAbsenceEleve& m) { m.Libelle = QStringLiteral("Famille"); });
-    const uint32_t transport = Ajouter<TypeMotifRetard>("MotifRetard",
-                                                        [](TypeMotifRetard& m) { m.Libelle = QStringLiteral("Transport"); });
+    const uint32_t maladie = Ajouter<TypeMotifAbsenceEleve>(
+        "MotifAbsenceEleve", [](TypeMotifAbsenceEleve& m) { m.Libelle = QStringLiteral("Maladie"); });
+    const uint32_t famille = Ajouter<TypeMotifAbsenceEleve>(
+        "MotifAbsenceEleve", [](TypeMotifAbsenceEleve& m) { m.Libelle = QStringLiteral("Famille"); });
+    const uint32_t transport =
+        Ajouter<TypeMotifRetard>("MotifRetard", [](TypeMotifRetard& m) { m.Libelle = QStringLiteral("Transport"); });
     ASSERT_EQ(maladie, transport);
 
     TypeAbsenceFormatGEP nouvelle;

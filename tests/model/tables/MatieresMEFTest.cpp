@@ -56,9 +56,7 @@ protected:
         return FBase.Xi<TXiRelationRelationsMatiereMEF>("RelationRelationsMatiereMEF");
     }
     TXiRelationClasseMEF& ClassesMEF() { return FBase.Xi<TXiRelationClasseMEF>("RelationClasseMEF"); }
-    TXiRelationClasseMatiere& ClassesMatieres() {
-        return FBase.Xi<TXiRelationClasseMatiere>("RelationClasseMatiere");
-    }
+    TXiRelationClasseMatiere& ClassesMatieres() { return FBase.Xi<TXiRelationClasseMatiere>("RelationClasseMatiere"); }
 
     // Referenced articles, as they stand in their tables.
     template <class T>
@@ -93,7 +91,8 @@ protected:
         return Ajouter("Discipline", d);
     }
 
-    uint32_t Ligne(uint32_t AMEF, uint32_t AMatiere, const std::function<void(TypeRelationMatiereMEF&)>& AReglage = {}) {
+    uint32_t Ligne(uint32_t AMEF, uint32_t AMatiere,
+                   const std::function<void(TypeRelationMatiereMEF&)>& AReglage = {}) {
         TypeRelationMatiereMEF r;
         Lignes().InitialiserArticle(r);
         r.NumeroMEF = AMEF;
@@ -115,7 +114,8 @@ protected:
     uint32_t LigneFille(uint32_t AMere, uint32_t AMatiere) {
         TypeRelationMatiereMEF mere;
         Lignes().LireArticle(AMere, mere);
-        const uint32_t n = Ligne(mere.NumeroMEF, AMatiere, [AMere](TypeRelationMatiereMEF& r) { r.NumeroRelationMere = AMere; });
+        const uint32_t n =
+            Ligne(mere.NumeroMEF, AMatiere, [AMere](TypeRelationMatiereMEF& r) { r.NumeroRelationMere = AMere; });
         Lien(AMere, n);
         return n;
     }
@@ -245,8 +245,11 @@ TEST_F(MatieresMEF, MeresEtFilles) {
         uint32_t MatiereMere, Matiere;
     };
     const Cas cas[] = {
-        {fille1, FFrancais, FMaths}, {mere, FFrancais, FFrancais}, {seule, FAnglais, FAnglais},
-        {sansMere, FMaths, FMaths},  {999, 0, 0},
+        {fille1, FFrancais, FMaths},
+        {mere, FFrancais, FFrancais},
+        {seule, FAnglais, FAnglais},
+        {sansMere, FMaths, FMaths},
+        {999, 0, 0},
     };
     for (const Cas& c : cas) {
         uint32_t matiereMere = 7, matiere = 7;
@@ -280,8 +283,8 @@ TEST_F(MatieresMEF, LignesDUneFormation) {
     const uint32_t mere = LigneMere(F4eme, FFrancais);
     const uint32_t fille = LigneFille(mere, FMaths);
     const uint32_t eteinte = Ligne(F4eme, FAnglais, [](TypeRelationMatiereMEF& r) { r.Desactivee = true; });
-    const uint32_t option =
-        Ligne(F4eme, FAnglais, [](TypeRelationMatiereMEF& r) { r.ModaliteDElection = TypeModaliteDElection::Facultative; });
+    const uint32_t option = Ligne(
+        F4eme, FAnglais, [](TypeRelationMatiereMEF& r) { r.ModaliteDElection = TypeModaliteDElection::Facultative; });
     // Rows of the formations numbered on either side of 4ème.
     ASSERT_LT(F3eme, F4eme);
     ASSERT_LT(F4eme, mefApres);

@@ -46,8 +46,10 @@ protected:
         FAnnexe = Etablissement(Et_Secondaire);
         FModalite = Ajouter<TypeModaliteGEP>("ModaliteGEP", [](TypeModaliteGEP& m) { m.Code = QStringLiteral("S"); });
         FModalite2 = Ajouter<TypeModaliteGEP>("ModaliteGEP", [](TypeModaliteGEP& m) { m.Code = QStringLiteral("O"); });
-        FDiscipline = Ajouter<TypeDisciplineGEP>("DisciplineGEP", [](TypeDisciplineGEP& d) { d.Nom = QStringLiteral("L0202"); });
-        FProf = Ajouter<TypeProfesseurGEP>("ProfesseurGEP", [](TypeProfesseurGEP& p) { p.Nom = QStringLiteral("Martin"); });
+        FDiscipline =
+            Ajouter<TypeDisciplineGEP>("DisciplineGEP", [](TypeDisciplineGEP& d) { d.Nom = QStringLiteral("L0202"); });
+        FProf =
+            Ajouter<TypeProfesseurGEP>("ProfesseurGEP", [](TypeProfesseurGEP& p) { p.Nom = QStringLiteral("Martin"); });
         // Division 1 and group 1 share their number: the kind tells which one is meant.
         FDivision = Ajouter<TypeDivisionGEP>("DivisionGEP", [](TypeDivisionGEP& d) { d.Nom = QStringLiteral("3A"); });
         FDivision2 = Ajouter<TypeDivisionGEP>("DivisionGEP", [](TypeDivisionGEP& d) { d.Nom = QStringLiteral("3B"); });
@@ -80,7 +82,8 @@ protected:
         return FBase.Table(ATable)->AjouterArticle(&r);
     }
     uint32_t Etablissement(TypeRangEtablissement ARang) {
-        return Ajouter<TypeEtablissementBase>("EtablissementBase", [ARang](TypeEtablissementBase& e) { e.Rang = ARang; });
+        return Ajouter<TypeEtablissementBase>("EtablissementBase",
+                                              [ARang](TypeEtablissementBase& e) { e.Rang = ARang; });
     }
 
     // The tables under test, through their checked creation.
@@ -212,8 +215,8 @@ TEST_F(StructuresMinistere, ServicesUniques) {
     };
     const Cas cas[] = {
         {"same key", pareil, EstUneDivisionGEP, false},
-        {"same registration number",
-         [](TypeServiceGEP& x) { x.Matricule = QStringLiteral("S1"); }, EstUneDivisionGEP, false},
+        {"same registration number", [](TypeServiceGEP& x) { x.Matricule = QStringLiteral("S1"); }, EstUneDivisionGEP,
+         false},
         {"same registration number elsewhere",
          [&](TypeServiceGEP& x) {
              x.Matricule = QStringLiteral("S1");
@@ -252,8 +255,8 @@ TEST_F(StructuresMinistere, ServicesUniques) {
 TEST_F(StructuresMinistere, RecherchesDesServices) {
     EXPECT_EQ(Services().GetDisciplineDeMatiere(FMaths), 0u); // no service
     const uint32_t groupe = Service(EstUnGroupeGEP, FGroupe, FFrancais);
-    const uint32_t division = Service(EstUneDivisionGEP, FDivision, FFrancais,
-                                      [&](TypeServiceGEP& s) { s.NumeroDiscipline = FDiscipline; });
+    const uint32_t division =
+        Service(EstUneDivisionGEP, FDivision, FFrancais, [&](TypeServiceGEP& s) { s.NumeroDiscipline = FDiscipline; });
     const uint32_t division2 = Service(EstUneDivisionGEP, FDivision2, FMaths, [&](TypeServiceGEP& s) {
         s.NumeroProfesseur = FProf;
         s.NumeroModalite = FModalite2;
@@ -347,28 +350,28 @@ TEST_F(StructuresMinistere, AutresLiens) {
 
     auto& coursServices = T<TXiRelationCoursServiceGEP>("RelationCoursServiceGEP");
     auto lienCours = [&](uint32_t ACours) {
-        return Creer<TXiRelationCoursServiceGEP, TypeRelationCoursServiceGEP>(
-            "RelationCoursServiceGEP", [&](TypeRelationCoursServiceGEP& r) {
-                r.NumeroCoursTev = ACours;
-                r.NumeroServiceGEP = service;
-            });
+        return Creer<TXiRelationCoursServiceGEP, TypeRelationCoursServiceGEP>("RelationCoursServiceGEP",
+                                                                              [&](TypeRelationCoursServiceGEP& r) {
+                                                                                  r.NumeroCoursTev = ACours;
+                                                                                  r.NumeroServiceGEP = service;
+                                                                              });
     };
     auto& divisionsMEF = T<TXiRelationDivisionMEFGEP>("RelationDivisionMEFGEP");
     auto lienMEF = [&](uint32_t ADivision, uint32_t AMEF) {
-        return Creer<TXiRelationDivisionMEFGEP, TypeRelationDivisionMEFGEP>(
-            "RelationDivisionMEFGEP", [&](TypeRelationDivisionMEFGEP& r) {
-                r.NumeroDivision = ADivision;
-                r.NumeroMEF = AMEF;
-            });
+        return Creer<TXiRelationDivisionMEFGEP, TypeRelationDivisionMEFGEP>("RelationDivisionMEFGEP",
+                                                                            [&](TypeRelationDivisionMEFGEP& r) {
+                                                                                r.NumeroDivision = ADivision;
+                                                                                r.NumeroMEF = AMEF;
+                                                                            });
     };
     auto& matieresMEF = T<TXiRelationMatiereMEFGEP>("RelationMatiereMEFGEP");
     auto horaire = [&](uint32_t AMatiere, uint32_t AMEF, TypeModaliteDElection AModalite) {
-        return Creer<TXiRelationMatiereMEFGEP, TypeRelationMatiereMEFGEP>(
-            "RelationMatiereMEFGEP", [&](TypeRelationMatiereMEFGEP& r) {
-                r.NumeroMatiereGEP = AMatiere;
-                r.NumeroMEFGEP = AMEF;
-                r.ModaliteDElection = AModalite;
-            });
+        return Creer<TXiRelationMatiereMEFGEP, TypeRelationMatiereMEFGEP>("RelationMatiereMEFGEP",
+                                                                          [&](TypeRelationMatiereMEFGEP& r) {
+                                                                              r.NumeroMatiereGEP = AMatiere;
+                                                                              r.NumeroMEFGEP = AMEF;
+                                                                              r.ModaliteDElection = AModalite;
+                                                                          });
     };
     auto& profs = T<TXiRelationProfesseurProfesseurGEP>("RelationProfesseurProfesseurGEP");
     auto lienProf = [&](uint32_t AProfesseurGEP) {
@@ -393,8 +396,7 @@ TEST_F(StructuresMinistere, AutresLiens) {
     const Cas doublons[] = {
         {"course and service", [&] { lienCours(cours1); }},
         {"division and formation", [&] { lienMEF(FDivision, mef); }},
-        {"subject, formation and election mode",
-         [&] { horaire(FFrancais, mef, TypeModaliteDElection::Facultative); }},
+        {"subject, formation and election mode", [&] { horaire(FFrancais, mef, TypeModaliteDElection::Facultative); }},
         {"teacher and ministry teacher", [&] { lienProf(FProf); }},
     };
     for (const Cas& c : doublons)
