@@ -37,9 +37,12 @@
 #include "model/tables/decl/CahierDeTexte.h"
 #include "model/tables/decl/ConseilsDeClasse.h"
 #include "model/tables/decl/DossiersDeSuivi.h"
+#include "model/tables/decl/ElevesMinistere.h"
 #include "model/tables/decl/EspaceInternet.h"
 #include "model/tables/decl/Evaluations.h"
 #include "model/tables/decl/Historiques.h"
+#include "model/tables/decl/StructureCours.h"
+#include "model/tables/decl/StructuresMinistere.h"
 #include "model/tables/decl/Familles.h"
 #include "model/tables/decl/Messages.h"
 #include "model/tables/decl/Observations.h"
@@ -154,6 +157,8 @@ void TBaseXiAmb::DeclarerTablesParGenre() {
                                                 {GIM_RespEntreprise, "Entreprise"},
                                                 {GIM_PersonnelEntreprise, "MaitreDeStage"}});
     declarer(TypeInfoTypeGenreGenerationAutomatiquePartie, {{GAPMatiere, "Matiere"}});
+    declarer(TypeInfoTypeGenreRelationRessourceGEP,
+             {{tgr_ClassePartie, "DivisionGEP"}, {tgr_GroupeComposante, "GroupeGEP"}});
     declarer(TypeInfoTypeGenreFamille, {{FAM_Professeur, "Professeur"},
                                         {FAM_Classe, "Classe"},
                                         {FAM_Matiere, "Matiere"},
@@ -166,6 +171,7 @@ void TBaseXiAmb::DeclarerTablesParGenre() {
                                           {uint32_t(GR::Salle), "Salle"},
                                           {uint32_t(GR::PartieDivision), "PartieDeClasse"},
                                           {uint32_t(GR::Groupe), "Groupe"}});
+    declarer(TypeInfoTypeGenreGroupeServiceGEP, {{EstUneDivisionGEP, "DivisionGEP"}, {EstUnGroupeGEP, "GroupeGEP"}});
     declarer(TypeInfoTypeGenreService, {{GS_SousMatiere, "SousMatiere"}, {GS_Matiere, "Matiere"}});
     declarer(TypeInfoGenreRessourceEx, {{ProfesseurEx, "Professeur"},
                                         {GroupeEx, "Groupe"},
@@ -175,6 +181,7 @@ void TBaseXiAmb::DeclarerTablesParGenre() {
                                         {EleveEx, "Eleve"},
                                         {ResponsableEx, "Responsable"},
                                         {PersonnelEx, "Personnel"}});
+    declarer(TypeInfoTypeGenreAbsence, {{T_Absence, "MotifAbsenceEleve"}, {T_Retard, "MotifRetard"}});
     declarer(TypeInfoTypeGenreClasseHistorique, {{CH_Classe, "Classe"}, {CH_ClasseHistorique, "ClasseHistorique"}});
     declarer(TypeInfoTypeGenreEleveHistorique, {{EH_Eleve, "Eleve"}, {EH_EleveHistorique, "EleveHistorique"}});
     declarer(TypeInfoTypeGenreProfesseurHistorique,
@@ -191,6 +198,11 @@ void TBaseXiAmb::DeclarerTablesParGenre() {
                                               {PC_Eleve, "Eleve"},
                                               {PC_Responsable, "Responsable"},
                                               {PC_Personnel, "Personnel"}});
+    declarer(TypeInfoTypeGenrePrecisionDroitPour, {{GPDP_GroupeUtilisateur, "CopieGroupeUtilisateur"},
+                                                   {GPDP_Utilisateur, "CopieUtilisateur"},
+                                                   {GPDP_ProfilProfesseur, "AutorisationProfesseur"},
+                                                   {GPDP_Professeur, "Professeur"}});
+    declarer(TypeInfoTypeGenrePrecisionDroitSur, {{GPDS_Cours, "Cours"}, {GPDS_Salle, "Salle"}});
     declarer(TypeInfoTypeGenreConvocationConseil, {{GCC_President, "Personnel"},
                                                    {GCC_Eleve, "Eleve"},
                                                    {GCC_Responsable, "Responsable"},

@@ -18,7 +18,10 @@
 #include "model/tables/decl/AbsencesRessources.h"
 #include "model/tables/decl/ConseilsDeClasse.h"
 #include "model/tables/decl/DossiersDeSuivi.h"
+#include "model/tables/decl/ElevesMinistere.h"
 #include "model/tables/decl/EspaceInternet.h"
+#include "model/tables/decl/StructureCours.h"
+#include "model/tables/decl/StructuresMinistere.h"
 #include "model/tables/decl/Evaluations.h"
 #include "model/tables/decl/Observations.h"
 #include "model/tables/decl/Familles.h"
@@ -98,6 +101,12 @@ TEST_F(BaseXiAmb, KindsResolveToTheirTables) {
         {"service de sous-matière", FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenreService, GS_SousMatiere),
          "SousMatiere"},
         {"famille de groupes", FBase.TableParGenreFamille(FAM_Groupe), "Groupe"},
+        {"droit sur une salle",
+         FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenrePrecisionDroitSur, GPDS_Salle), "Salle"},
+        {"motif d'un retard importé", FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenreAbsence, T_Retard),
+         "MotifRetard"},
+        {"groupe du ministère",
+         FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenreGroupeServiceGEP, EstUnGroupeGEP), "GroupeGEP"},
         {"public parent", FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenreInternetPublic, InternetPublic_Parent),
          "Responsable"},
         {"famille vide non déclarée", FBase.TableParGenreFamille(FAM_Aucun), nullptr},
