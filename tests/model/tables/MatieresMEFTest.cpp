@@ -10,8 +10,10 @@
 #include "model/tables/TableAmb_Ponderation.h"
 #include "model/tables/TableAmb_RelationClasseMEF.h"
 #include "model/tables/TableAmb_RelationClasseMatiere.h"
+#include "model/tables/TableAmb_RelationClasseSimulation.h"
 #include "model/tables/TableAmb_RelationMatiereMEF.h"
 #include "model/tables/TableAmb_RelationRelationsMatiereMEF.h"
+#include "model/tables/TableAmb_Simulation.h"
 #include "model/tables/decl/TablesAmb.h"
 
 #include "store/xi/ExceptionsXi.h"
@@ -57,6 +59,9 @@ protected:
     }
     TXiRelationClasseMEF& ClassesMEF() { return FBase.Xi<TXiRelationClasseMEF>("RelationClasseMEF"); }
     TXiRelationClasseMatiere& ClassesMatieres() { return FBase.Xi<TXiRelationClasseMatiere>("RelationClasseMatiere"); }
+    TXiRelationClasseSimulation& ClassesSimulations() {
+        return FBase.Xi<TXiRelationClasseSimulation>("RelationClasseSimulation");
+    }
 
     // Referenced articles, as they stand in their tables.
     template <class T>
@@ -140,6 +145,17 @@ protected:
         r.NumeroMatiere = AMatiere;
         return ClassesMatieres().Creer(r);
     }
+    uint32_t Simulation(const char* ALibelle) {
+        TypeSimulation s;
+        s.Libelle = QString::fromUtf8(ALibelle);
+        return Ajouter("Simulation", s);
+    }
+    uint32_t ClasseSimulation(uint32_t AClasse, uint32_t ASimulation) {
+        TypeRelationClasseSimulation r;
+        r.NumeroClasse = AClasse;
+        r.NumeroSimulation = ASimulation;
+        return ClassesSimulations().Creer(r);
+    }
 
     TParametresPrevisionnel FPrevisionnel;
     essai::TBaseDeclaree FBase;
@@ -208,6 +224,8 @@ TEST_F(MatieresMEF, UnSeulLienParPaire) {
     const uint32_t fille = LigneFille(mere, FAnglais);
     ClasseMEF(a, F3eme);
     ClasseMatiere(a, FFrancais);
+    const uint32_t simulation = Simulation("Objectif brevet");
+    ClasseSimulation(a, simulation);
     struct Cas {
         const char* Nom;
         std::function<void()> Creer;
@@ -216,6 +234,7 @@ TEST_F(MatieresMEF, UnSeulLienParPaire) {
         {"a second mother for a row", [&] { Lien(autreMere, fille); }},
         {"the same class and formation", [&] { ClasseMEF(a, F3eme); }},
         {"the same class and subject", [&] { ClasseMatiere(a, FFrancais); }},
+        {"the same class and simulation", [&] { ClasseSimulation(a, simulation); }},
     };
     for (const Cas& c : cas)
         EXPECT_THROW(c.Creer(), EExceptionCreationImpossible) << c.Nom;
@@ -224,6 +243,7 @@ TEST_F(MatieresMEF, UnSeulLienParPaire) {
     EXPECT_NE(ClasseMEF(a, F4eme), 0u);
     EXPECT_NE(ClasseMEF(b, F3eme), 0u);
     EXPECT_NE(ClasseMatiere(b, FFrancais), 0u);
+    EXPECT_NE(ClasseSimulation(b, simulation), 0u);
 }
 
 TEST_F(MatieresMEF, MeresEtFilles) {
@@ -367,6 +387,18 @@ TEST_F(MatieresMEF, RecherchesDesClasses) {
     EXPECT_EQ(Vecteur(ClassesMatieres().GetNumerosParClasse(a)), (V{aFrancais, aMaths}));
     EXPECT_EQ(Vecteur(ClassesMatieres().GetNumerosParMatiere(FFrancais)), (V{aFrancais, bFrancais}));
     EXPECT_EQ(ClassesMatieres().GetPoids(aMaths), 1u);
+
+    const uint32_t s1 = Simulation("Trimestre A"), s2 = Simulation("Trimestre B");
+    const uint32_t bS1 = ClasseSimulation(b, s1);
+    const uint32_t aS2 = ClasseSimulation(a, s2);
+    const uint32_t aS1 = ClasseSimulation(a, s1);
+    EXPECT_EQ(ClassesSimulations().GetNumeroParClasseEtSimulation(a, s1), aS1);
+    EXPECT_EQ(ClassesSimulations().GetNumeroParClasseEtSimulation(b, s2), 0u);
+    EXPECT_EQ(Vecteur(ClassesSimulations().GetNumerosParClasse(a)), (V{aS1, aS2}));
+    EXPECT_EQ(Vecteur(ClassesSimulations().GetNumerosParSimulation(s1)), (V{aS1, bS1}));
+    EXPECT_EQ(Vecteur(ClassesSimulations().GetSimulationsDeClasse(a)), (V{s1, s2}));
+    EXPECT_EQ(Vecteur(ClassesSimulations().GetClassesDeSimulation(s1)), (V{a, b}));
+    EXPECT_TRUE(ClassesSimulations().GetClassesDeSimulation(Simulation("vide")).empty());
 }
 
 } // namespace
