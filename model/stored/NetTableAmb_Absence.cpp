@@ -4,6 +4,8 @@
 #include "model/tables/TableAmb_MotifAbsenceRessource.h"
 #include "store/xi/BaseXi.h"
 
+#include <cstring>
+
 namespace vsm {
 
 namespace {
@@ -61,6 +63,18 @@ void TNetAbsenceRessourceKorAvantAmberon::CompleterLecture(const TypeNetAbsenceR
     if (auto* motifs =
             static_cast<TXiMotifAbsenceRessource*>(TableNetDansBase<TXiMotifAbsenceRessource>(BaseXi())))
         ADestination.NumeroMotif = motifs->GetMotifStandard(OCMAR_Pre_Autres);
+}
+
+void TNetAbsenceFormatGEPKORAvant12_0_0::CompleterLecture(const TypeNetAbsenceFormatGEPKORAvant12_0_0& ASource,
+                                                          TypeAbsenceFormatGEP& ADestination, IPtr<IErreur>&,
+                                                          uint8_t) {
+    if (ASource.Genre == T_Retard) {
+        std::memcpy(&ADestination.NbRetards, &ASource.DjAjustees, sizeof ADestination.NbRetards);
+        ADestination.DjAjustees = 0;
+    } else {
+        ADestination.DjAjustees = ASource.DjAjustees;
+        ADestination.NbRetards = 0;
+    }
 }
 
 } // namespace vsm

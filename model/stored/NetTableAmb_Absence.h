@@ -50,4 +50,26 @@ protected:
                           IPtr<IErreur>& AErreur, uint8_t AGenre) override;
 };
 
+// Imported absences and latenesses: a record without student is written
+// without one; read, the student is required.
+class TNetAbsenceFormatGEP : public TNetAbsenceFormatGEP_Base {
+public:
+    using TNetAbsenceFormatGEP_Base::TNetAbsenceFormatGEP_Base;
+
+protected:
+    bool EleveObligatoire(const TypeNetAbsenceFormatGEP&, uint8_t) override { return true; }
+    bool EleveObligatoire(const TypeAbsenceFormatGEP&, uint8_t) override { return false; }
+};
+
+// Grades files before 12: the four bytes of a lateness's adjusted half days
+// hold its count of latenesses.
+class TNetAbsenceFormatGEPKORAvant12_0_0 : public TNetAbsenceFormatGEPKORAvant12_0_0_Base {
+public:
+    using TNetAbsenceFormatGEPKORAvant12_0_0_Base::TNetAbsenceFormatGEPKORAvant12_0_0_Base;
+
+protected:
+    void CompleterLecture(const TypeNetAbsenceFormatGEPKORAvant12_0_0& ASource, TypeAbsenceFormatGEP& ADestination,
+                          IPtr<IErreur>& AErreur, uint8_t AGenre) override;
+};
+
 } // namespace vsm

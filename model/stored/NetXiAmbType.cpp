@@ -45,11 +45,11 @@ uint32_t Convertir(const TSensConversion& ASens, uint32_t (*ATrouver)(TXiClientS
 
 uint32_t ConvertirParGenre(const TSensConversion& ASens, uint32_t (*ATrouver)(TXiClientServeur_*, uint32_t),
                            TBaseXi* ABase, const TTypeInfo* AEnumeration, uint32_t AGenre,
-                           const QString& AErreurGenre, uint32_t AValeur, bool AObligatoire, IPtr<IErreur>& AErreur,
+                           const char16_t* AErreurGenre, uint32_t AValeur, bool AObligatoire, IPtr<IErreur>& AErreur,
                            TXiClientServeur_* ATableConvertie) {
     TXiClientServeur_* table = ABase ? ABase->AssociationGenres().TableDuGenre(AEnumeration, AGenre) : nullptr;
     if (!table) {
-        AjouterErreurReference(ASens, AErreurGenre, AErreur, ATableConvertie);
+        AjouterErreurReference(ASens, QString::fromUtf16(AErreurGenre), AErreur, ATableConvertie);
         return 0;
     }
     return Convertir(ASens, ATrouver, table, AValeur, AObligatoire, 0, false, AErreur, ATableConvertie);
@@ -76,14 +76,14 @@ uint32_t ConvertirNumeroEnIdent(TXiClientServeur_* ATable, uint32_t ANumero, boo
 }
 
 uint32_t ConvertirIdentEnNumeroParGenre(TBaseXi* ABase, const TTypeInfo* AEnumeration, uint32_t AGenre,
-                                        const QString& AErreurGenre, uint32_t AIdent, bool AObligatoire,
+                                        const char16_t* AErreurGenre, uint32_t AIdent, bool AObligatoire,
                                         IPtr<IErreur>& AErreur, TXiClientServeur_* ATableConvertie) {
     return ConvertirParGenre(Lecture, &NumeroDIdent, ABase, AEnumeration, AGenre, AErreurGenre, AIdent, AObligatoire,
                              AErreur, ATableConvertie);
 }
 
 uint32_t ConvertirNumeroEnIdentParGenre(TBaseXi* ABase, const TTypeInfo* AEnumeration, uint32_t AGenre,
-                                        const QString& AErreurGenre, uint32_t ANumero, bool AObligatoire,
+                                        const char16_t* AErreurGenre, uint32_t ANumero, bool AObligatoire,
                                         IPtr<IErreur>& AErreur, TXiClientServeur_* ATableConvertie) {
     return ConvertirParGenre(Ecriture, &IdentDeNumero, ABase, AEnumeration, AGenre, AErreurGenre, ANumero,
                              AObligatoire, AErreur, ATableConvertie);

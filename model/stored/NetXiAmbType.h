@@ -50,10 +50,10 @@ uint32_t ConvertirNumeroEnIdent(TXiClientServeur_* ATable, uint32_t ANumero, boo
 // and the child error AErreurGenre under the record's top error; otherwise as
 // the two above.
 uint32_t ConvertirIdentEnNumeroParGenre(TBaseXi* ABase, const TTypeInfo* AEnumeration, uint32_t AGenre,
-                                        const QString& AErreurGenre, uint32_t AIdent, bool AObligatoire,
+                                        const char16_t* AErreurGenre, uint32_t AIdent, bool AObligatoire,
                                         IPtr<IErreur>& AErreur, TXiClientServeur_* ATableConvertie);
 uint32_t ConvertirNumeroEnIdentParGenre(TBaseXi* ABase, const TTypeInfo* AEnumeration, uint32_t AGenre,
-                                        const QString& AErreurGenre, uint32_t ANumero, bool AObligatoire,
+                                        const char16_t* AErreurGenre, uint32_t ANumero, bool AObligatoire,
                                         IPtr<IErreur>& AErreur, TXiClientServeur_* ATableConvertie);
 
 // The kinds of change handed to the conversions.

@@ -10,6 +10,7 @@
 #include "model/tables/TableAmb_AbsenceRessource.h"
 #include "model/tables/TableAmb_Eleve.h"
 #include "model/tables/TableAmb_MotifAbsenceRessource.h"
+#include "model/tables/TableAmb_MotifRetard.h"
 #include "model/tables/TableAmb_Professeur.h"
 #include "model/tables/TableAmb_Salle.h"
 #include "model/tables/TableAmb_Site.h"
@@ -19,6 +20,8 @@
 #include "tests/model/tables/ArticlesMinimaux.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace vsm {
 namespace {
@@ -253,6 +256,54 @@ TEST_F(NetAbsences, AMissedMealDeletionConvertsNothing) {
     TypeAbsenceRepas intact;
     net->ConvertirNetEnType(s, intact, e, GenreConversionSuppression);
     EXPECT_EQ(intact.NumeroEleve, 0u);
+}
+
+// Absences and latenesses imported in the ministry format.
+TEST_F(NetAbsences, ImportedAbsencesAndLatenesses) {
+    Instancier(POV_KORVANE, V({11}));
+    auto* ancien = Net<TNetAbsenceFormatGEPKORAvant12_0_0>(u"ABSENCEFORMATGEP");
+    ASSERT_NE(ancien, nullptr);
+    TypeNetAbsenceFormatGEPKORAvant12_0_0 s;
+    s.IdentEleve = Ident<TXiEleve>(FEleve);
+    s.Genre = T_Retard;
+    const uint8_t octets[4] = {3, 0, 0, 0};
+    std::memcpy(&s.DjAjustees, octets, 4);
+    TypeAbsenceFormatGEP a;
+    IPtr<IErreur> e;
+    ancien->ConvertirDepuisStockage(&s, &a, e, false);
+    EXPECT_FALSE(e);
+    EXPECT_EQ(a.NbRetards, 3u);
+    EXPECT_EQ(a.DjAjustees, 0.0f);
+    s.Genre = T_Absence;
+    s.DjAjustees = 1.5f;
+    ancien->ConvertirDepuisStockage(&s, &a, e, false);
+    EXPECT_EQ(a.DjAjustees, 1.5f);
+    EXPECT_EQ(a.NbRetards, 0u);
+
+    // The reason is looked up in the table of its kind.
+    Instancier(POV_AMBERON, V({23}));
+    auto* net = Net<TNetAbsenceFormatGEP>(u"ABSENCEFORMATGEP");
+    ASSERT_NE(net, nullptr);
+    TypeMotifRetard m;
+    FBase.Xi<TXiMotifRetard>().InitialiserArticle(m);
+    m.Libelle = QStringLiteral("Transport");
+    const uint32_t transport = FBase.Xi<TXiMotifRetard>().Creer(m);
+    TypeAbsenceFormatGEP retard;
+    retard.Genre = T_Retard;
+    retard.NumeroMotif = transport;
+    retard.NbRetards = 2;
+    TypeNetAbsenceFormatGEP stocke;
+    e = nullptr;
+    // Without student: written without one, read as a missing student.
+    net->ConvertirTypeEnNet(retard, stocke, e, 0, GenreConversionModification);
+    EXPECT_FALSE(e);
+    EXPECT_EQ(stocke.IdentEleve, 0u);
+    EXPECT_EQ(stocke.IdentMotif, Ident<TXiMotifRetard>(transport));
+    TypeAbsenceFormatGEP lu;
+    net->ConvertirNetEnType(stocke, lu, e, GenreConversionCreation);
+    EXPECT_EQ(Messages(e), QStringList{QStringLiteral("Article inexistant TXiEleve - IDENT = 0")});
+    EXPECT_EQ(lu.NumeroMotif, transport);
+    EXPECT_EQ(lu.NbRetards, 2u);
 }
 
 } // namespace
