@@ -1,0 +1,158 @@
+// Stored forms of disciplines, ministry divisions and availabilities: the
+// oldest layout of the disciplines, the contract a division needs only when
+// written, and availabilities found in the table of their kind.
+
+#include "core/options/Type_ProduitOrvandel.h"
+#include "model/stored/NetTableAmb_DivisionGEP.h"
+#include "model/stored/decl/NetTablesAmb.h"
+#include "model/tables/TableAmb_Classe.h"
+#include "model/tables/TableAmb_Discipline.h"
+#include "model/tables/TableAmb_Disponibilite.h"
+#include "model/tables/TableAmb_EtablissementBase.h"
+#include "model/tables/TableAmb_Professeur.h"
+#include "store/net/NetBase.h"
+#include "store/net/NetDatabaseFormatter.h"
+#include "tests/model/base/BaseAmbEssai.h"
+#include "tests/model/tables/ArticlesMinimaux.h"
+
+#include <gtest/gtest.h>
+
+namespace vsm {
+namespace {
+
+inline constexpr TClasseNetDatabaseFormatter ClasseFormatEssai =
+    ClasseNetDatabaseFormatter("TNetFormatterFormesStockees", 0x4E56, 3, true);
+
+TypeVersion V(std::vector<uint8_t> ANumeros) { return TypeVersion(std::move(ANumeros), QString()); }
+
+class NetDisciplines : public ::testing::Test, protected essai::TBaseAmbEssai {
+protected:
+    NetDisciplines() {
+        FNetBase = Creer<TNetBase>(&FBase,
+                                   IPtr<IListeNetFormatterClass>(Creer<TListeNetFormatterClass>(
+                                       &ClasseFormatEssai, std::vector<const TClasseNetFormatter*>{&ClasseFormatEssai})),
+                                   QStringLiteral(".npr"));
+    }
+    ~NetDisciplines() override { FNetBase->Detruire(); }
+
+    void Instancier(uint8_t AProduit, const TypeVersion& AVersion) {
+        FNetBase->SetGenreProduit(AProduit);
+        FNetBase->SetVersion(AVersion, false);
+        for (const TDeclarationNet& d : NetTablesAmb())
+            d.Instancier(FNetBase);
+    }
+    TNetXi* Net(const char16_t* ASection) { return FNetBase->GetNetTableParNom(QString::fromUtf16(ASection)); }
+
+    static QStringList Messages(const IPtr<IErreur>& AErreur) {
+        QStringList m;
+        if (AErreur)
+            for (int32_t i = 0; i < AErreur->NombreResultats(); ++i)
+                m << AErreur->Resultats()[i]->Message();
+        return m;
+    }
+
+    essai::TArticlesMinimaux FArticles{[this](const char* ANom) { return FBase.TableDeNom(ANom); }};
+    TNetBase* FNetBase = nullptr;
+};
+
+TEST_F(NetDisciplines, AGradesFileOfVersion9HoldsDisciplinesUnderTheirOldCode) {
+    Instancier(POV_KORVANE, V({8}));
+    EXPECT_EQ(Net(u"DISCIPLINE"), nullptr);
+    Instancier(POV_KORVANE, V({9, 0, 0, 0}));
+    auto* net = dynamic_cast<TNetDisciplineKORAvant12_0_0*>(Net(u"DISCIPLINE"));
+    ASSERT_NE(net, nullptr);
+    TypeNetDisciplineKORAvant12_0_0 s;
+    s.Ident = 4;
+    s.Code = QStringLiteral("L0202");
+    s.Libelle = QStringLiteral("ANGLAIS");
+    TypeDiscipline d;
+    d.NumeroDisciplineGEP = 9;
+    IPtr<IErreur> e;
+    net->ConvertirDepuisStockage(&s, &d, e, false);
+    EXPECT_FALSE(e);
+    EXPECT_EQ(d.Nom, QStringLiteral("L0202"));
+    EXPECT_EQ(d.Libelle, QStringLiteral("ANGLAIS"));
+    EXPECT_EQ(d.NumeroDisciplineGEP, 0u);
+
+    Instancier(POV_AMBERON, V({19}));
+    EXPECT_EQ(Net(u"DISCIPLINE"), nullptr);
+    Instancier(POV_KORVANE, V({19}));
+    EXPECT_NE(dynamic_cast<TNetDisciplineAmbAvant2000*>(Net(u"DISCIPLINE")), nullptr);
+}
+
+TEST_F(NetDisciplines, ADivisionWithoutContractIsReadButNotWritten) {
+    Instancier(POV_AMBERON, V({20, 0, 0, 0}));
+    auto* net = dynamic_cast<TNetDivisionGEP*>(Net(u"DIVISIONGEP"));
+    ASSERT_NE(net, nullptr);
+    // A class brings the base establishment it belongs to.
+    TypeClasse classe;
+    FBase.Xi<TXiClasse>().LireArticle(FArticles.Classe(QStringLiteral("3A")), classe);
+    const uint32_t etablissement = classe.NumeroEtablissementBase;
+    auto& etablissements = FBase.Xi<TXiEtablissementBase>();
+
+    TypeNetDivisionGEP s;
+    s.Nom = QStringLiteral("3A");
+    s.IdentEtablissementBase = etablissements.IdentDeNumero(etablissement);
+    TypeDivisionGEP d;
+    IPtr<IErreur> e;
+    net->ConvertirNetEnType(s, d, e, GenreConversionCreation);
+    EXPECT_FALSE(e);
+    EXPECT_EQ(d.NumeroContrat, 0u);
+    EXPECT_EQ(d.NumeroEtablissementBase, etablissement);
+
+    net->ConvertirTypeEnNet(d, s, e, 0, GenreConversionModification);
+    EXPECT_EQ(Messages(e), QStringList{QStringLiteral("Article inexistant TXiContrat - Numero = 0")});
+}
+
+TEST_F(NetDisciplines, AnAvailabilityIsFoundInTheTableOfItsKind) {
+    Instancier(POV_AMBERON, V({20, 0, 0, 0}));
+    TNetXi* net = Net(u"DISPONIBILITE");
+    auto* dispos = dynamic_cast<TNetDisponibilite*>(net);
+    ASSERT_NE(dispos, nullptr);
+    const uint32_t professeur = FArticles.Professeur(QStringLiteral("Dupont"));
+    const uint32_t classe = FArticles.Classe(QStringLiteral("4B"));
+
+    struct Cas {
+        TypeGenreArticleDispo Genre;
+        uint32_t Numero;
+        uint32_t Ident;
+    };
+    const Cas cas[] = {{GA_Professeur, professeur, FBase.Xi<TXiProfesseur>().IdentDeNumero(professeur)},
+                       {GA_Classe, classe, FBase.Xi<TXiClasse>().IdentDeNumero(classe)}};
+    for (const Cas& c : cas) {
+        TypeDisponibilite d;
+        d.GenreArticle = c.Genre;
+        d.NumeroArticle = c.Numero;
+        d.GenreDisponibilite = GD_IndisponibiliteDure;
+        TypeNetDisponibilite s;
+        IPtr<IErreur> e;
+        dispos->ConvertirTypeEnNet(d, s, e, 0, GenreConversionModification);
+        EXPECT_FALSE(e);
+        EXPECT_EQ(s.IdentArticle, c.Ident);
+        TypeDisponibilite lu;
+        dispos->ConvertirNetEnType(s, lu, e, GenreConversionCreation);
+        EXPECT_FALSE(e);
+        EXPECT_EQ(lu.NumeroArticle, c.Numero);
+        EXPECT_EQ(lu.GenreDisponibilite, GD_IndisponibiliteDure);
+    }
+
+    // A kind beyond the courses names nothing, both ways.
+    TypeNetDisponibilite s;
+    s.GenreArticle = TypeGenreArticleDispo(4);
+    s.IdentArticle = 1;
+    TypeDisponibilite lu;
+    IPtr<IErreur> e;
+    dispos->ConvertirNetEnType(s, lu, e, GenreConversionCreation);
+    EXPECT_EQ(lu.NumeroArticle, 0u);
+    EXPECT_EQ(Messages(e), QStringList{QStringLiteral("ArticleDispo référencé inexistant")});
+    TypeDisponibilite d;
+    d.GenreArticle = TypeGenreArticleDispo(4);
+    d.NumeroArticle = professeur;
+    e = nullptr;
+    dispos->ConvertirTypeEnNet(d, s, e, 0, GenreConversionModification);
+    EXPECT_EQ(s.IdentArticle, 0u);
+    EXPECT_EQ(Messages(e), QStringList{QStringLiteral("ArticleDispo référencé inexistant")});
+}
+
+} // namespace
+} // namespace vsm
