@@ -1,8 +1,6 @@
 #include "model/stored/NetTableAmb_Absence.h"
 
-#include "core/meta/SousErreur.h"
 #include "model/tables/TableAmb_MotifAbsenceRessource.h"
-#include "store/xi/BaseXi.h"
 
 #include <cstring>
 
@@ -10,17 +8,8 @@ namespace vsm {
 
 namespace {
 
-// The resource's table, null for a kind beyond the rooms; the kind error then
-// joins the record's, under a title naming the section.
-TXiClientServeur_* TableRessource(const TNetXi& ANet, TypeGenreRessource AGenre, const QString& ATitre,
-                                  IPtr<IErreur>& AErreur) {
-    if (uint8_t(AGenre) <= uint8_t(TypeGenreRessource::Salle) && ANet.BaseXi())
-        if (TXiClientServeur_* t =
-                ANet.BaseXi()->AssociationGenres().TableDuGenre(&TypeInfoTypeGenreRessource, uint32_t(AGenre)))
-            return t;
-    AjouterSousErreur(IPtr<IErreur>(Creer<TErreur>(QStringLiteral("Ressource inexistante"))), AErreur, ATitre);
-    return nullptr;
-}
+// The resource kinds an absence may have: up to the rooms.
+bool GenreRessourceAdmis(TypeGenreRessource AGenre) { return uint8_t(AGenre) <= uint8_t(TypeGenreRessource::Salle); }
 
 } // namespace
 
@@ -37,20 +26,17 @@ void TNetAbsenceEleveKORAvantAmberon::CompleterLecture(const TypeNetAbsenceEleve
 
 void TNetAbsenceRessource::CompleterLecture(const TypeNetAbsenceRessource& ASource,
                                             TypeAbsenceRessource& ADestination, IPtr<IErreur>& AErreur, uint8_t) {
-    const QString titre = QStringLiteral("Erreur conversion déserialisation %1 (%2)")
-                              .arg(Nom(), QStringLiteral("TNetAbsenceRessource"));
-    TXiClientServeur_* table = TableRessource(*this, ASource.GenreRessource, titre, AErreur);
-    ADestination.NumeroRessource =
-        table ? ConvertirIdentEnNumero(table, ASource.IdentRessource, true, 0, false, AErreur, Xi()) : 0;
+    ADestination.NumeroRessource = ConvertirParGenreAdmis(
+        *this, u"TNetAbsenceRessource", true, &TypeInfoTypeGenreRessource, uint32_t(ASource.GenreRessource),
+        GenreRessourceAdmis(ASource.GenreRessource), u"Ressource inexistante", ASource.IdentRessource, AErreur);
 }
 
 void TNetAbsenceRessource::CompleterEcriture(const TypeAbsenceRessource& ASource,
                                              TypeNetAbsenceRessource& ADestination, IPtr<IErreur>& AErreur,
                                              uint8_t) {
-    const QString titre = QStringLiteral("Erreur conversion sérialisation %1").arg(Nom());
-    TXiClientServeur_* table = TableRessource(*this, ASource.GenreRessource, titre, AErreur);
-    ADestination.IdentRessource =
-        table ? ConvertirNumeroEnIdent(table, ASource.NumeroRessource, true, 0, false, AErreur, Xi()) : 0;
+    ADestination.IdentRessource = ConvertirParGenreAdmis(
+        *this, u"TNetAbsenceRessource", false, &TypeInfoTypeGenreRessource, uint32_t(ASource.GenreRessource),
+        GenreRessourceAdmis(ASource.GenreRessource), u"Ressource inexistante", ASource.NumeroRessource, AErreur);
 }
 
 void TNetAbsenceRessourceKorAvantAmberon::CompleterLecture(const TypeNetAbsenceRessourceKorAvantAmberon&,

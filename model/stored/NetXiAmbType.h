@@ -56,6 +56,16 @@ uint32_t ConvertirNumeroEnIdentParGenre(TBaseXi* ABase, const TTypeInfo* AEnumer
                                         const char16_t* AErreurGenre, uint32_t ANumero, bool AObligatoire,
                                         IPtr<IErreur>& AErreur, TXiClientServeur_* ATableConvertie);
 
+// A reference by kind taken for the admitted kinds only (AAdmis): another kind
+// gives 0 and the child error ATexte under "Erreur conversion déserialisation
+// <section> (<AClasseNet>)" when reading (ALecture), "Erreur conversion
+// sérialisation <section>" when writing, unless the record's errors already
+// have their head. An admitted kind is translated in the base's table of that
+// kind, 0 being an error.
+uint32_t ConvertirParGenreAdmis(const TNetXi& ANet, const char16_t* AClasseNet, bool ALecture,
+                                const TTypeInfo* AEnumeration, uint32_t AGenre, bool AAdmis, const char16_t* ATexte,
+                                uint32_t AValeur, IPtr<IErreur>& AErreur);
+
 // The kinds of change handed to the conversions.
 inline constexpr uint8_t GenreConversionCreation = 0;
 inline constexpr uint8_t GenreConversionModification = 1;
