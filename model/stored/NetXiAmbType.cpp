@@ -89,17 +89,28 @@ uint32_t ConvertirNumeroEnIdentParGenre(TBaseXi* ABase, const TTypeInfo* AEnumer
                              AObligatoire, AErreur, ATableConvertie);
 }
 
+void AjouterErreurLecture(const TNetXi& ANet, const char16_t* AClasseNet, const QString& ATexte,
+                          IPtr<IErreur>& AErreur) {
+    AjouterSousErreur(IPtr<IErreur>(Creer<TErreur>(ATexte)), AErreur,
+                      QStringLiteral("Erreur conversion déserialisation %1 (%2)")
+                          .arg(ANet.Nom(), QString::fromUtf16(AClasseNet)));
+}
+
+void AjouterErreurEcriture(const TNetXi& ANet, const QString& ATexte, IPtr<IErreur>& AErreur) {
+    AjouterSousErreur(IPtr<IErreur>(Creer<TErreur>(ATexte)), AErreur,
+                      QStringLiteral("Erreur conversion sérialisation %1").arg(ANet.Nom()));
+}
+
 uint32_t ConvertirParGenreAdmis(const TNetXi& ANet, const char16_t* AClasseNet, bool ALecture,
                                 const TTypeInfo* AEnumeration, uint32_t AGenre, bool AAdmis, const char16_t* ATexte,
                                 uint32_t AValeur, IPtr<IErreur>& AErreur) {
     TXiClientServeur_* table =
         AAdmis && ANet.BaseXi() ? ANet.BaseXi()->AssociationGenres().TableDuGenre(AEnumeration, AGenre) : nullptr;
     if (!table) {
-        const QString titre =
-            ALecture ? QStringLiteral("Erreur conversion déserialisation %1 (%2)")
-                           .arg(ANet.Nom(), QString::fromUtf16(AClasseNet))
-                     : QStringLiteral("Erreur conversion sérialisation %1").arg(ANet.Nom());
-        AjouterSousErreur(IPtr<IErreur>(Creer<TErreur>(QString::fromUtf16(ATexte))), AErreur, titre);
+        if (ALecture)
+            AjouterErreurLecture(ANet, AClasseNet, QString::fromUtf16(ATexte), AErreur);
+        else
+            AjouterErreurEcriture(ANet, QString::fromUtf16(ATexte), AErreur);
         return 0;
     }
     return ALecture ? ConvertirIdentEnNumero(table, AValeur, true, 0, false, AErreur, ANet.Xi())

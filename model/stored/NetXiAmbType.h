@@ -56,12 +56,16 @@ uint32_t ConvertirNumeroEnIdentParGenre(TBaseXi* ABase, const TTypeInfo* AEnumer
                                         const char16_t* AErreurGenre, uint32_t ANumero, bool AObligatoire,
                                         IPtr<IErreur>& AErreur, TXiClientServeur_* ATableConvertie);
 
+// Adds ATexte to the record's errors, under "Erreur conversion déserialisation
+// <section> (<AClasseNet>)" when reading, "Erreur conversion sérialisation
+// <section>" when writing, unless the errors already have their head.
+void AjouterErreurLecture(const TNetXi& ANet, const char16_t* AClasseNet, const QString& ATexte,
+                          IPtr<IErreur>& AErreur);
+void AjouterErreurEcriture(const TNetXi& ANet, const QString& ATexte, IPtr<IErreur>& AErreur);
+
 // A reference by kind taken for the admitted kinds only (AAdmis): another kind
-// gives 0 and the child error ATexte under "Erreur conversion déserialisation
-// <section> (<AClasseNet>)" when reading (ALecture), "Erreur conversion
-// sérialisation <section>" when writing, unless the record's errors already
-// have their head. An admitted kind is translated in the base's table of that
-// kind, 0 being an error.
+// gives 0 and the error ATexte as above (ALecture: reading). An admitted kind
+// is translated in the base's table of that kind, 0 being an error.
 uint32_t ConvertirParGenreAdmis(const TNetXi& ANet, const char16_t* AClasseNet, bool ALecture,
                                 const TTypeInfo* AEnumeration, uint32_t AGenre, bool AAdmis, const char16_t* ATexte,
                                 uint32_t AValeur, IPtr<IErreur>& AErreur);
