@@ -13,6 +13,7 @@ namespace vsm {
 
 inline constexpr char16_t NomConvertisseurClasseHistorique[] = u"SeparationClasseHistoriqueKOR";
 inline constexpr char16_t NomConvertisseurEleveHistorique[] = u"SeparationEleveHistoriqueKOR";
+inline constexpr char16_t NomConvertisseurProfesseurHistorique[] = u"SeparationProfesseurHistoriqueKOR";
 
 // Old number to new number, with whether the resource was historical.
 class TConvertisseurRessourceHistorique : public TTranslateurCardinal {

@@ -292,6 +292,13 @@ class Generateur:
         suffixes = [a.suffixe for a in anciennes if not a.aucune]
         if len(set(suffixes)) != len(suffixes):
             raise DeclarationError(f"table {nom}: two older layouts share a suffix")
+        # The first rule that holds wins: a rule behind one that covers its
+        # product kinds with a threshold as high would never be taken.
+        for i, a in enumerate(anciennes):
+            for b in anciennes[:i]:
+                if (not b.produits or set(a.produits or PRODUITS) <= set(b.produits)) and b.avant >= a.avant:
+                    raise DeclarationError(f"table {nom}: older layout {i + 1} is never taken "
+                                           "(an earlier one covers it; list the oldest first)")
         unite = t.get("unite", ("NetTableCP_" if t.get("commun") else "NetTableAmb_") + nom)
         identifiant(unite, f"unit of {nom}")
         gestionnaire = t.get("gestionnaire")

@@ -95,6 +95,10 @@ REFUS = [
      'champs = [["Ident", "Cardinal"]]\n[[tables.anciennes]]\nsuffixe = "A"\navant = "12"\n'
      'champs = [["Ident", "Cardinal"]]\n[[tables.anciennes]]\nsuffixe = "A"\navant = "20"\n'
      'champs = [["Ident", "Cardinal"]]', "share a suffix"),
+    ("older layouts newest first", '[[tables]]\nnom = "Niveau"\n[tables.courante]\n'
+     'champs = [["Ident", "Cardinal"]]\n[[tables.anciennes]]\nsuffixe = "A"\nproduits = ["POV_KORVANE"]\n'
+     'avant = "20"\nchamps = [["Ident", "Cardinal"]]\n[[tables.anciennes]]\nsuffixe = "B"\n'
+     'produits = ["POV_KORVANE"]\navant = "12"\nchamps = [["Ident", "Cardinal"]]', "never taken"),
     ("no current layout", '[[tables]]\nnom = "Niveau"', "no current layout"),
     ("unknown key", '[[tables]]\nnom = "Niveau"\nsectoin = "X"\n[tables.courante]\n'
      'champs = [["Ident", "Cardinal"]]', "unknown key"),
