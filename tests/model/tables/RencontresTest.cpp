@@ -367,9 +367,16 @@ TEST_F(Rencontres, PlaceHorsPlageSeulementPourUneRencontrePlacee) {
         uint32_t place, duree;
         bool hors;
     } cas[] = {
-        {E::Pose, 1010, 5, true},     {E::Impose, 1010, 5, true},  {E::Pose, 1020, 5, false},
-        {E::Pose, 1135, 5, false},    {E::Pose, 1136, 5, true},    {E::APoser, 1010, 5, false},
-        {E::EnEchec, 1440, 5, false}, {E::APoser, 1440, 5, false},
+        {E::Pose, 1010, 5, true},
+        {E::Impose, 1010, 5, true},
+        {E::Pose, 1020, 5, false},
+        {E::Pose, 1135, 5, false},
+        {E::Pose, 1136, 5, true},
+        {E::APoser, 1010, 5, false},
+        {E::EnEchec, 1440, 5, false},
+        {E::APoser, 1440, 5, false},
+        // The end of a place near the top of the range does not wrap round to the morning.
+        {E::Pose, 4294967290u, 10, true},
     };
     for (const auto& c : cas) {
         const uint32_t r = Rencontre(
