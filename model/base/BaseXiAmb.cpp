@@ -41,6 +41,8 @@
 #include "model/tables/decl/EspaceInternet.h"
 #include "model/tables/decl/Evaluations.h"
 #include "model/tables/decl/Historiques.h"
+#include "model/tables/decl/Questionnaires.h"
+#include "model/tables/decl/Rencontres.h"
 #include "model/tables/decl/StructureCours.h"
 #include "model/tables/decl/StructuresMinistere.h"
 #include "model/tables/decl/Familles.h"
@@ -222,6 +224,10 @@ void TBaseXiAmb::DeclarerTablesParGenre() {
                                               {GAR_Retard, "Retard"},
                                               {GAR_AbsenceRepas, "AbsenceRepas"},
                                               {GAR_AbsenceInternat, "AbsenceInternat"}});
+    declarer(TypeInfoTypeGenreRencontre, {{GR_Session, "SessionRencontre"},
+                                          {GR_Professeur, "Professeur"},
+                                          {GR_Responsable, "Responsable"},
+                                          {GR_Rencontre, "Rencontre"}});
     declarer(TypeInfoTypeGenreIndividu, {{tGI_Inspecteur, "InspecteurPedagogique"},
                                          {tGI_Personnel, "Personnel"},
                                          {tGI_Professeur, "Professeur"},
@@ -231,6 +237,12 @@ void TBaseXiAmb::DeclarerTablesParGenre() {
              {{tGE_Evaluation, "Evaluation"}, {tGE_EvaluationHistorique, "EvaluationHistorique"}});
     declarer(TypeInfoTypeGenreElementCDT,
              {{tGECDT_ContenuDeCours, "ContenuDeCours"}, {tGECDT_TravailAFaire, "TravailAFaire"}});
+    declarer(TypeInfoTypeGenreExploitantQuestionnaire, {{GEQ_TravailAFaire, "TravailAFaire"},
+                                                        {GEQ_Devoir, "Devoir"},
+                                                        {GEQ_Competence, "RelationEvaluationSousItem"}});
+    declarer(TypeInfoTypeGenreProprietaireQuestionnaire,
+             {{GPQ_Professeur, "Professeur"}, {GPQ_Personnel, "Personnel"}});
+    declarer(TypeInfoTypeGenreRepondantQuestionnaire, {{GRQ_Eleve, "Eleve"}, {GRQ_Responsable, "Responsable"}});
 }
 
 void TBaseXiAmb::CreerRequetes() {
@@ -263,6 +275,11 @@ TXiClientServeur_* TBaseXiAmb::TableParParticipantConseil(TypeParticipantConseil
 
 TXiClientServeur_* TBaseXiAmb::TableParGenreConvocationConseil(TypeGenreConvocationConseil AGenre) const {
     return const_cast<TBaseXiAmb*>(this)->AssociationGenres().TableDuGenre(&TypeInfoTypeGenreConvocationConseil,
+                                                                          uint32_t(AGenre));
+}
+
+TXiClientServeur_* TBaseXiAmb::TableParGenreRencontre(TypeGenreRencontre AGenre) const {
+    return const_cast<TBaseXiAmb*>(this)->AssociationGenres().TableDuGenre(&TypeInfoTypeGenreRencontre,
                                                                           uint32_t(AGenre));
 }
 

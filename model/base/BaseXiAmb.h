@@ -43,6 +43,7 @@ enum TypeGenreRessourceEx : uint8_t;
 enum TypeGenreFamille : uint8_t;
 enum TypeParticipantConseil : uint8_t;
 enum TypeGenreConvocationConseil : uint8_t;
+enum TypeGenreRencontre : uint8_t;
 
 class TBaseXiAmb : public TBaseXi, private IFournisseurTables {
 public:
@@ -90,6 +91,7 @@ public:
     TXiClientServeur_* TableParGenreFamille(TypeGenreFamille AGenre) const;
     TXiClientServeur_* TableParParticipantConseil(TypeParticipantConseil AGenre) const;
     TXiClientServeur_* TableParGenreConvocationConseil(TypeGenreConvocationConseil AGenre) const;
+    TXiClientServeur_* TableParGenreRencontre(TypeGenreRencontre AGenre) const;
 
     // Every settings object back to its new-base value, the grid from AGrille.
     void InitialiserParametres(const TypeParametresGrilleNouvelleBase& AGrille);

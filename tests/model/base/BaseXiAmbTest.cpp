@@ -20,6 +20,8 @@
 #include "model/tables/decl/DossiersDeSuivi.h"
 #include "model/tables/decl/ElevesMinistere.h"
 #include "model/tables/decl/EspaceInternet.h"
+#include "model/tables/decl/Questionnaires.h"
+#include "model/tables/decl/Rencontres.h"
 #include "model/tables/decl/StructureCours.h"
 #include "model/tables/decl/StructuresMinistere.h"
 #include "model/tables/decl/Evaluations.h"
@@ -107,6 +109,10 @@ TEST_F(BaseXiAmb, KindsResolveToTheirTables) {
          "MotifRetard"},
         {"groupe du ministère",
          FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenreGroupeServiceGEP, EstUnGroupeGEP), "GroupeGEP"},
+        {"rencontre d'un responsable", FBase.TableParGenreRencontre(GR_Responsable), "Responsable"},
+        {"rencontre sans genre", FBase.TableParGenreRencontre(GR_Aucun), nullptr},
+        {"questionnaire d'un devoir",
+         FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenreExploitantQuestionnaire, GEQ_Devoir), "Devoir"},
         {"public parent", FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenreInternetPublic, InternetPublic_Parent),
          "Responsable"},
         {"famille vide non déclarée", FBase.TableParGenreFamille(FAM_Aucun), nullptr},
