@@ -45,6 +45,7 @@
 #include "model/tables/decl/Rencontres.h"
 #include "model/tables/decl/StructureCours.h"
 #include "model/tables/decl/StructuresMinistere.h"
+#include "model/tables/decl/TravauxMemosEtManuels.h"
 #include "model/tables/decl/Familles.h"
 #include "model/tables/decl/Messages.h"
 #include "model/tables/decl/Observations.h"
@@ -243,6 +244,7 @@ void TBaseXiAmb::DeclarerTablesParGenre() {
     declarer(TypeInfoTypeGenreProprietaireQuestionnaire,
              {{GPQ_Professeur, "Professeur"}, {GPQ_Personnel, "Personnel"}});
     declarer(TypeInfoTypeGenreRepondantQuestionnaire, {{GRQ_Eleve, "Eleve"}, {GRQ_Responsable, "Responsable"}});
+    declarer(TypeInfoTypeProprietaireIManuel, {{PIM_Professeur, "Professeur"}, {PIM_Eleve, "Eleve"}});
 }
 
 void TBaseXiAmb::CreerRequetes() {
