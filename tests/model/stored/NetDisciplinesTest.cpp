@@ -8,6 +8,7 @@
 #include "model/tables/TableAmb_Classe.h"
 #include "model/tables/TableAmb_Discipline.h"
 #include "model/tables/TableAmb_Disponibilite.h"
+#include "model/tables/TableAmb_DisponibiliteRencontre.h"
 #include "model/tables/TableAmb_EtablissementBase.h"
 #include "model/tables/TableAmb_Professeur.h"
 #include "store/net/NetBase.h"
@@ -152,6 +153,30 @@ TEST_F(NetDisciplines, AnAvailabilityIsFoundInTheTableOfItsKind) {
     dispos->ConvertirTypeEnNet(d, s, e, 0, GenreConversionModification);
     EXPECT_EQ(s.IdentArticle, 0u);
     EXPECT_EQ(Messages(e), QStringList{QStringLiteral("ArticleDispo référencé inexistant")});
+}
+
+TEST_F(NetDisciplines, AMeetingUnavailabilityWithoutKindNamesNothing) {
+    Instancier(POV_AMBERON, V({20, 0, 0, 0}));
+    auto* net = dynamic_cast<TNetDisponibiliteRencontre*>(Net(u"DISPONIBILITERENCONTRE"));
+    ASSERT_NE(net, nullptr);
+    const uint32_t professeur = FArticles.Professeur(QStringLiteral("Dupont"));
+    TypeNetDisponibiliteRencontre s;
+    s.GenreElement = GR_Professeur;
+    s.IdentElement = FBase.Xi<TXiProfesseur>().IdentDeNumero(professeur);
+    s.Indisponibilites.Elements[3] = 0xF0F0F0F0u;
+    TypeDisponibiliteRencontre d;
+    IPtr<IErreur> e;
+    net->ConvertirNetEnType(s, d, e, GenreConversionCreation);
+    EXPECT_EQ(d.NumeroElement, professeur);
+    EXPECT_EQ(d.Indisponibilites.Elements[3], 0xF0F0F0F0u);
+    // Only the missing session is said.
+    EXPECT_EQ(Messages(e), QStringList{QStringLiteral("Article inexistant TXiSessionRencontre - IDENT = 0")});
+
+    s.GenreElement = GR_Aucun;
+    e = nullptr;
+    net->ConvertirNetEnType(s, d, e, GenreConversionCreation);
+    EXPECT_EQ(d.NumeroElement, 0u);
+    EXPECT_TRUE(Messages(e).contains(QStringLiteral("ElementDuGenreRencontre référencé inexistante")));
 }
 
 } // namespace

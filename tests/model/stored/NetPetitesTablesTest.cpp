@@ -6,6 +6,7 @@
 #include "model/stored/NetTableAmb_IndisponibiliteParticipantConseil.h"
 #include "model/stored/decl/NetTablesAmb.h"
 #include "model/tables/TableAmb_Eleve.h"
+#include "model/tables/TableAmb_IManuel.h"
 #include "model/tables/TableAmb_JourFerie.h"
 #include "model/tables/TableAmb_Professeur.h"
 #include "store/net/DictionnaireConvertisseurs.h"
@@ -171,6 +172,29 @@ TEST_F(NetPetitesTables, AReplacementRequestNeedsATeacherNotALetter) {
     EXPECT_TRUE(Messages(e).contains(QStringLiteral("Article inexistant TXiProfesseur - Numero = 0")));
     EXPECT_EQ(s.IdentLettreEnvoyee, 0u);
     EXPECT_EQ(s.SemaineRemplacement, 12u);
+}
+
+TEST_F(NetPetitesTables, ATextbookKeepsItsTeacherThoughStoredAfterTheFlag) {
+    Instancier(POV_AMBERON, V({23, 0, 0, 0}));
+    auto* net = Net<TNetIManuel>(u"IMANUEL");
+    ASSERT_NE(net, nullptr);
+    TypeIManuel m;
+    m.NumeroProfesseur = FProfesseur;
+    m.Titre = QStringLiteral("Maths 4e");
+    m.ExistePourEleves = true;
+    m.Statut = -2;
+    TypeNetIManuel s;
+    IPtr<IErreur> e;
+    net->ConvertirTypeEnNet(m, s, e, 0, GenreConversionModification);
+    TypeIManuel lu;
+    net->ConvertirNetEnType(s, lu, e, GenreConversionCreation);
+    EXPECT_FALSE(e);
+    EXPECT_EQ(lu.NumeroProfesseur, FProfesseur);
+    EXPECT_EQ(lu.Titre, m.Titre);
+    EXPECT_TRUE(lu.ExistePourEleves);
+    EXPECT_EQ(lu.Statut, -2);
+    Instancier(POV_AMBERON, V({22, 9}));
+    EXPECT_EQ(Net<TNetIManuel>(u"IMANUEL"), nullptr);
 }
 
 } // namespace
