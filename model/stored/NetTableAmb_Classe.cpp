@@ -8,7 +8,12 @@
 #include "model/tables/TableAmb_EtablissementBase.h"
 #include "model/tables/TableAmb_MaquetteReleve.h"
 #include "model/tables/TableAmb_Niveau.h"
+#include "model/tables/TableAmb_PeriodeNotation.h"
 #include "model/tables/TableAmb_Professeur.h"
+#include "model/tables/TableAmb_RelationPeriodeNotationClasse.h"
+#include "core/options/Type_ProduitOrvandel.h"
+#include "store/net/ConvertisseurRessourceHistorique.h"
+#include "store/net/NetBase.h"
 #include "store/net/NetXi.h"
 
 namespace vsm {
@@ -33,7 +38,76 @@ void AppliquerArticlesInitiaux(TBaseXi* ABase) {
         ABase->CreerArticlesInitiaux(table->ClasseTable(), false);
 }
 
+// The council dates of a class read from a grades file, to the converter
+// that puts them on the class's periods once the base is read.
+void DonnerDatesConseils(const TNetXi& ANet, uint32_t AIdentClasse, TypeGenreNotation AGenre,
+                         const TDateTime (&ADates)[3]) {
+    if (auto* dates = ConvertisseurNomme<TConvertisseurClasseKORDateConseils>(
+            ANet.Convertisseurs(), QString::fromUtf16(NomConvertisseurClasseDateConseils)))
+        dates->AjouterDates(AIdentClasse, AGenre, ADates);
+}
+
 } // namespace
+
+// --- Converters of grades files
+
+void TConvertisseurClasseKORDateConseils::AjouterDates(uint32_t AIdentClasse, TypeGenreNotation AGenre,
+                                                       const TDateTime (&ADates)[3]) {
+    auto ajouter = [&](TypeGenrePeriodeNotation APeriode, int AIndice) {
+        FEntrees.push_back({AIdentClasse, APeriode, ADates[AIndice]});
+    };
+    switch (AGenre) {
+    case TypeGenreNotation::Trimestrielle:
+        ajouter(pnTrimestre1, 1);
+        ajouter(pnTrimestre2, 2);
+        ajouter(pnTrimestre3, 0);
+        break;
+    case TypeGenreNotation::Semestrielle:
+        ajouter(pnSemestre1, 1);
+        ajouter(pnSemestre2, 2);
+        break;
+    case TypeGenreNotation::Annuelle:
+        ajouter(pnAnnuelle, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void TConvertisseurClasseKORDateConseils::Traiter(IPtr<IErreur>& AErreur) {
+    AErreur = nullptr;
+    auto* classes = static_cast<TXiClasse*>(TableNetDansBase<TXiClasse>(FBase));
+    auto* periodes = static_cast<TXiPeriodeNotation*>(TableNetDansBase<TXiPeriodeNotation>(FBase));
+    auto* relations = static_cast<TXiRelationPeriodeNotationClasse*>(
+        TableNetDansBase<TXiRelationPeriodeNotationClasse>(FBase));
+    if (!classes || !periodes || !relations)
+        return;
+    for (const TEntree& e : FEntrees) {
+        const uint32_t classe = classes->NumeroDIdent(e.IdentClasse);
+        const uint32_t periode = periodes->GetNumeroPeriodeOfficielle(e.Genre);
+        const uint32_t relation = classe && periode ? relations->ChercherParClasseEtPeriode(classe, periode) : 0;
+        TypeRelationPeriodeNotationClasse r;
+        if (!relation || !relations->LireArticleSiExiste(relation, r))
+            continue;
+        r.DateConseilSaisie = e.Date;
+        relations->Modifier(relation, r);
+    }
+}
+
+void ApresInstanciationClasse(TNetBase* ANetBase, TNetXi* ANet) {
+    TDictionnaireConvertisseurs* convertisseurs = ANetBase ? ANetBase->Convertisseurs() : nullptr;
+    if (!convertisseurs || !ANet || ANetBase->GenreProduit() != POV_KORVANE)
+        return;
+    const TypeVersion version = ANetBase->GetVersionBase();
+    const QString dates = QString::fromUtf16(NomConvertisseurClasseDateConseils);
+    if (version < TypeVersion({20}, QString()) && !convertisseurs->ContainsKey(dates))
+        convertisseurs->AjouterConvertisseur(dates, IPtr<IInterface>(static_cast<IConvertisseurPostLecture*>(
+                                                        Creer<TConvertisseurClasseKORDateConseils>(ANetBase->BaseXi()))));
+    const QString historiques = QString::fromUtf16(NomConvertisseurClasseHistorique);
+    if (version < TypeVersion({12}, QString()) && !convertisseurs->ContainsKey(historiques))
+        convertisseurs->AjouterConvertisseur(historiques, IPtr<IInterface>(static_cast<ITranslateurCardinal*>(
+                                                              Creer<TConvertisseurClasseHistorique>())));
+}
 
 // --- Current layout
 
@@ -63,8 +137,15 @@ void TNetClasseKORAvant12_0_0::CompleterLecture(const TypeNetClasseKORAvant12_0_
             niveau.Libelle.isEmpty())
             ADestination.NumeroNiveau = 0;
     }
+    auto* separation = ConvertisseurNomme<TConvertisseurClasseHistorique>(
+        Convertisseurs(), QString::fromUtf16(NomConvertisseurClasseHistorique));
+    if (separation)
+        separation->AjouterInfos(ASource.Ident, {ADestination.NumeroNiveau});
     if (!ASource.Historique) {
         ADestination.NumeroContraintes = NouvellesContraintesClasse(BaseXi());
+        DonnerDatesConseils(*this, ASource.Ident, ASource.GenreNotation, ASource.DatesConseil);
+        if (separation)
+            separation->AjouterOuRemplacer(ASource.Ident, ASource.Ident, false);
         return;
     }
     // A class of an earlier year: kept as a historical class, the record left out.
@@ -74,7 +155,9 @@ void TNetClasseKORAvant12_0_0::CompleterLecture(const TypeNetClasseKORAvant12_0_
         h.Nom = ADestination.Nom;
         h.NumeroNiveau = ADestination.NumeroNiveau;
         try {
-            historiques->Creer(h);
+            const uint32_t numero = historiques->Creer(h);
+            if (separation)
+                separation->AjouterOuRemplacer(ASource.Ident, historiques->IdentDeNumero(numero), true);
         } catch (const Exception& e) {
             DebugLogger().logln(QStringLiteral("%1 : classe historique %2 non créée : %3")
                                     .arg(Nom(), ADestination.Nom, e.Message()));
@@ -85,9 +168,10 @@ void TNetClasseKORAvant12_0_0::CompleterLecture(const TypeNetClasseKORAvant12_0_
 
 // --- Grades files from 12 to 20
 
-void TNetClasseKORAvantAmberon::CompleterLecture(const TypeNetClasseKORAvantAmberon&, TypeClasse& ADestination,
-                                                 IPtr<IErreur>&, uint8_t) {
+void TNetClasseKORAvantAmberon::CompleterLecture(const TypeNetClasseKORAvantAmberon& ASource,
+                                                 TypeClasse& ADestination, IPtr<IErreur>&, uint8_t) {
     ADestination.NumeroContraintes = NouvellesContraintesClasse(BaseXi());
+    DonnerDatesConseils(*this, ASource.Ident, ASource.GenreNotation, ASource.DatesConseil);
 }
 
 // --- Timetable files before 20

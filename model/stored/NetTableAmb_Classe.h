@@ -5,6 +5,10 @@
 
 #include "model/stored/GestionnaireArticlesInitiauxAmberon.h"
 #include "model/stored/decl/Classes.h"
+#include "model/tables/Type_PeriodeDeNotation.h"
+#include "store/net/DictionnaireConvertisseurs.h"
+
+#include <vector>
 
 namespace vsm {
 
@@ -57,6 +61,34 @@ protected:
     void CompleterLecture(const TypeNetClasseTEVAvantAmberon& ASource, TypeClasse& ADestination,
                           IPtr<IErreur>& AErreur, uint8_t AGenre) override;
 };
+
+inline constexpr char16_t NomConvertisseurClasseDateConseils[] = u"ClasseKORDateConseils";
+
+// The council dates of the classes of grades files before 20, by grading
+// kind; once the whole base is read, each goes to the class's period
+// relation (entries whose class, period or relation is missing are skipped).
+class TConvertisseurClasseKORDateConseils : public TObjetInterfacable, public IConvertisseurPostLecture {
+    VSM_INTERFACES(TObjetInterfacable, IConvertisseurPostLecture)
+public:
+    explicit TConvertisseurClasseKORDateConseils(TBaseXi* ABase) : FBase(ABase) {}
+    // Trimestrielle: terms 1, 2, 3 from dates 1, 2, 0; Semestrielle: semesters
+    // from dates 1, 2; Annuelle: the year from date 0; others nothing.
+    void AjouterDates(uint32_t AIdentClasse, TypeGenreNotation AGenre, const TDateTime (&ADates)[3]);
+    void Traiter(IPtr<IErreur>& AErreur) override;
+
+private:
+    struct TEntree {
+        uint32_t IdentClasse;
+        TypeGenrePeriodeNotation Genre;
+        TDateTime Date;
+    };
+    TBaseXi* FBase;
+    std::vector<TEntree> FEntrees;
+};
+
+// Grades files before 20 get the council-date converter, before 12 the
+// historical classes' converter, in the base's converter dictionary.
+void ApresInstanciationClasse(TNetBase* ANetBase, TNetXi* ANet);
 
 // The empty class: found by its origin, else by its empty name; made when
 // missing and creation is allowed; given its origin when found by name; then

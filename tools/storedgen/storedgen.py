@@ -28,6 +28,8 @@ A declaration file:
     gestionnaire = "TGestionnaireArticlesInitiauxClasse"  # default-rows manager, in <unite>.h,
                                     #   constructed from the TBaseXiAmb*
     aucune_courante = false         # the table has no current stored form
+    apres_instanciation = "F"       # optional: void F(TNetBase*, TNetXi*), declared in <unite>.h,
+                                    #   called once the stored form is chosen (null when none)
 
     [tables.courante]               # the current layout: TypeNetClasse, TNetClasse
     manuel = true                   # TNetClasse is written by hand over the generated TNetClasse_Base
@@ -80,7 +82,7 @@ VERSION = re.compile(r"^\d+(\.\d+)*$")
 SECTION = re.compile(r"^[A-Z0-9_]+$")
 CHAINE_COURTE = re.compile(r"^ChaineCourte<(\d+)>$")
 CLES_TABLE = {"nom", "section", "unite", "commun", "minimum", "gestionnaire", "aucune_courante", "courante",
-              "anciennes"}
+              "anciennes", "apres_instanciation"}
 CLES_DISPOSITION = {"manuel", "taille", "suppression_vide", "valeurs", "valeurs_creation", "champs", "suffixe",
                     "produits", "avant", "aucune"}
 CLES_CHAMP = {"table", "memoire", "obligatoire", "genre", "enumeration", "erreur_genre"}
@@ -304,9 +306,12 @@ class Generateur:
         gestionnaire = t.get("gestionnaire")
         if gestionnaire is not None:
             identifiant(gestionnaire, f"manager of {nom}")
+        apres = t.get("apres_instanciation")
+        if apres is not None:
+            identifiant(apres, f"step after the setup of {nom}")
         return {"nom": nom, "stem": stem, "rec": rec, "memoire": memoire, "section": section,
                 "minimum": minimum, "courante": courante, "anciennes": anciennes, "unite": unite,
-                "commun": bool(t.get("commun", False)), "gestionnaire": gestionnaire}
+                "commun": bool(t.get("commun", False)), "gestionnaire": gestionnaire, "apres": apres}
 
     def dispositions(self, p):
         return ([p["courante"]] if p["courante"] else []) + [a for a in p["anciennes"] if not a.aucune]
@@ -459,8 +464,12 @@ class Generateur:
               f"{chaine(cour.classe) if cour else 'nullptr'}, "
               f"{'&CreerGestionnaire' + nom if p['gestionnaire'] else 'nullptr'}}};",
               "    return description;", "}", "",
-              f"TNetXi* TInstanciateur{nom}::Instancier(TNetBase* ANetBase) {{",
-              "    return InstancierNetTable(Description(), ANetBase);", "}", ""]
+              f"TNetXi* TInstanciateur{nom}::Instancier(TNetBase* ANetBase) {{"]
+        if p["apres"]:
+            c += ["    TNetXi* net = InstancierNetTable(Description(), ANetBase);",
+                  f"    {p['apres']}(ANetBase, net);", "    return net;", "}", ""]
+        else:
+            c += ["    return InstancierNetTable(Description(), ANetBase);", "}", ""]
         return h, c
 
     def fichier(self, stem, noms):
@@ -513,7 +522,7 @@ class Generateur:
             ih, ic = self.instanciateur(p)
             corps_h += ih
             corps_c += ic
-            if manuel or p["gestionnaire"]:
+            if manuel or p["gestionnaire"] or p["apres"]:
                 inclus_c.add(f'"{self.prefixe_unites}/{p["unite"]}.h"')
         h += [f'#include "{e}"' for e in dict.fromkeys(entetes)]
         h += ["", "namespace vsm {", ""] + corps_h + ["} // namespace vsm", ""]

@@ -50,6 +50,7 @@ aucune = true
 
 [[tables]]
 nom = "Dispo"
+apres_instanciation = "ApresInstanciationDispo"
 [tables.courante]
 champs = [["Ident", "Cardinal"], ["Genre", "TypeGenre"],
           ["IdentArticle", "Cardinal",
@@ -159,6 +160,10 @@ class Generation(unittest.TestCase):
         self.assertIn("{ProduitsClasse_1, AvantClasse_1, nullptr, nullptr}", self.c)
         self.assertIn("constexpr uint8_t ProduitsClasse_1[] = {POV_TEV};", self.c)
         self.assertIn('{"Classe", u"CLASSE", &TInstanciateurClasse::Instancier}', self.registre[1])
+        # A step of the unit's own once the stored form is chosen.
+        self.assertIn("    TNetXi* net = InstancierNetTable(Description(), ANetBase);\n"
+                      "    ApresInstanciationDispo(ANetBase, net);\n    return net;", self.c)
+        self.assertIn('#include "sunites/NetTableAmb_Dispo.h"', self.c)
 
 
 if __name__ == "__main__":

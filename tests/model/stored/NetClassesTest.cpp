@@ -17,6 +17,10 @@
 #include "model/tables/TableAmb_EtablissementBase.h"
 #include "model/tables/TableAmb_MaquetteReleve.h"
 #include "model/tables/TableAmb_Niveau.h"
+#include "model/tables/TableAmb_Bulletin.h"
+#include "model/tables/TableAmb_PeriodeNotation.h"
+#include "model/tables/TableAmb_RelationPeriodeNotationClasse.h"
+#include "store/net/ConvertisseurRessourceHistorique.h"
 #include "store/net/NetBase.h"
 #include "store/net/NetDatabaseFormatter.h"
 #include "tests/model/base/BaseAmbEssai.h"
@@ -335,6 +339,79 @@ TEST_F(NetClasses, AGradesClassOfAnEarlierYearBecomesAHistoricalClass) {
     EXPECT_FALSE(e);
     EXPECT_EQ(c.NumeroNiveau, 0u);
     EXPECT_TRUE(c.PublierCompetence);
+}
+
+TEST_F(NetClasses, AnOlderGradesFileLeavesCouncilDatesAndHistoricalClassesToConverters) {
+    FNetBase->CreerConvertisseurs();
+    Instancier(POV_KORVANE, V({11}));
+    TDictionnaireConvertisseurs* convertisseurs = FNetBase->Convertisseurs();
+    ASSERT_NE(convertisseurs, nullptr);
+    auto* dates = ConvertisseurNomme<TConvertisseurClasseKORDateConseils>(
+        convertisseurs, QString::fromUtf16(NomConvertisseurClasseDateConseils));
+    auto* separation = ConvertisseurNomme<TConvertisseurClasseHistorique>(
+        convertisseurs, QString::fromUtf16(NomConvertisseurClasseHistorique));
+    ASSERT_NE(dates, nullptr);
+    ASSERT_NE(separation, nullptr);
+    auto* net = dynamic_cast<TNetClasseKORAvant12_0_0*>(Net(u"CLASSE"));
+    ASSERT_NE(net, nullptr);
+
+    // A class of the year, graded by term, whose second term's council was on 45100.
+    const uint32_t niveau = Niveau(QStringLiteral("6EME"));
+    const uint32_t classe = Classe(QStringLiteral("6A"), niveau);
+    const uint32_t ident = Classes().IdentDeNumero(classe);
+    TypeNetClasseKORAvant12_0_0 stocke;
+    stocke.Ident = ident;
+    stocke.Nom = QStringLiteral("6A");
+    stocke.GenreNotation = TypeGenreNotation::Trimestrielle;
+    stocke.IdentNiveau = FBase.Xi<TXiNiveau>().IdentDeNumero(niveau);
+    stocke.DatesConseil[0] = 45300;
+    stocke.DatesConseil[1] = 45000;
+    stocke.DatesConseil[2] = 45100;
+    TypeClasse c;
+    IPtr<IErreur> e;
+    net->ConvertirDepuisStockage(&stocke, &c, e, false);
+    EXPECT_FALSE(e);
+    bool historique = true;
+    EXPECT_EQ(separation->Traduire(ident, historique), ident);
+    EXPECT_FALSE(historique);
+    EXPECT_EQ(separation->NumeroNiveau(ident), niveau);
+
+    // A class of an earlier year goes to the historical classes.
+    stocke.Ident = 900;
+    stocke.Nom = QStringLiteral("6A 2008");
+    stocke.Historique = true;
+    net->ConvertirDepuisStockage(&stocke, &c, e, false);
+    EXPECT_TRUE(Supports<IAbandonLectureArticle>(e));
+    const uint32_t ancienne = FBase.Xi<TXiClasseHistorique>().ChercherClasseHistorique(QStringLiteral("6A 2008"));
+    EXPECT_EQ(separation->Traduire(900, historique), FBase.Xi<TXiClasseHistorique>().IdentDeNumero(ancienne));
+    EXPECT_TRUE(historique);
+
+    // Once the base is read, the second term's relation gets its council date.
+    auto& periodes = FBase.Xi<TXiPeriodeNotation>();
+    TypePeriodeNotation p;
+    periodes.InitialiserArticle(p);
+    p.Libelle = QStringLiteral("Trimestre 2");
+    const uint32_t t2 = periodes.Creer(p);
+    periodes.SetNumeroPeriodeOfficielle(t2, pnTrimestre2);
+    TypeBulletin b;
+    FBase.Xi<TXiBulletin>().InitialiserArticle(b);
+    b.Nom = QStringLiteral("Standard");
+    auto& relations = FBase.Xi<TXiRelationPeriodeNotationClasse>();
+    TypeRelationPeriodeNotationClasse r;
+    relations.InitialiserArticle(r);
+    r.NumeroClasse = classe;
+    r.NumeroPeriodeNotation = t2;
+    r.NumeroBulletin = FBase.Xi<TXiBulletin>().Creer(b);
+    relations.Creer(r);
+    EXPECT_FALSE(convertisseurs->TraiterPostLecture());
+    EXPECT_EQ(relations.GetDateConseilSaisie(classe, t2), 45100.0);
+}
+
+TEST_F(NetClasses, APlatformBaseGetsNoConverterOfGradesFiles) {
+    FNetBase->CreerConvertisseurs();
+    Instancier(POV_AMBERON, V({19}));
+    EXPECT_FALSE(FNetBase->Convertisseurs()->ContainsKey(QString::fromUtf16(NomConvertisseurClasseDateConseils)));
+    EXPECT_FALSE(FNetBase->Convertisseurs()->ContainsKey(QString::fromUtf16(NomConvertisseurClasseHistorique)));
 }
 
 // --- Round trip
