@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace vsm {
@@ -49,11 +50,14 @@ protected:
     }
     TXiInternetListeReponse& Reponses() { return FBase.Xi<TXiInternetListeReponse>("InternetListeReponse"); }
 
-    // An article as it stands in its table, its own references aside.
+    // An article as it stands in its table, its own references aside; ARegler
+    // sets what tells it apart from the others.
     template <class T>
-    uint32_t Brut(const char* ATable) {
+    uint32_t Brut(const char* ATable, const std::function<void(T&)>& ARegler = {}) {
         T a;
         a.Ident = ++FIdents;
+        if (ARegler)
+            ARegler(a);
         const uint32_t n = FBase.Table(ATable)->AjouterArticle(&a);
         EXPECT_NE(n, 0u) << ATable;
         return n;
@@ -198,7 +202,8 @@ TEST_F(ContenusInternet, LiensDesDocumentsAuxActualitesEtEvenements) {
     const uint32_t doc1 = Document(QStringLiteral("Programme"));
     const uint32_t doc2 = Document(QStringLiteral("Plan d'accès"));
     const uint32_t info1 = Brut<TypeInternetInfosDiverses>("InternetInfosDiverses");
-    const uint32_t info2 = Brut<TypeInternetInfosDiverses>("InternetInfosDiverses");
+    const uint32_t info2 = Brut<TypeInternetInfosDiverses>(
+        "InternetInfosDiverses", [](TypeInternetInfosDiverses& i) { i.Titre = QStringLiteral("B"); });
     const uint32_t evt1 = Brut<TypeInternetEvenement>("InternetEvenement");
     const uint32_t evt2 = Brut<TypeInternetEvenement>("InternetEvenement");
 
@@ -232,7 +237,8 @@ TEST_F(ContenusInternet, LiensDesDocumentsAuxActualitesEtEvenements) {
 
 TEST_F(ContenusInternet, ReponsesDUneListeParTexte) {
     const uint32_t liste = Brut<TypeInternetEnumere>("InternetEnumere");
-    const uint32_t autre = Brut<TypeInternetEnumere>("InternetEnumere");
+    const uint32_t autre =
+        Brut<TypeInternetEnumere>("InternetEnumere", [](TypeInternetEnumere& e) { e.Nom = QStringLiteral("B"); });
     const uint32_t non = Reponse(liste, 1, QStringLiteral("Non"));
     const uint32_t oui = Reponse(liste, 0, QStringLiteral("Oui"));
     const uint32_t nsp = Reponse(liste, 1, QStringLiteral("Ne sait pas")); // ranks may repeat

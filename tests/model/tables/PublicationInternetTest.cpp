@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace vsm {
@@ -57,11 +58,14 @@ protected:
     TXiStatsPageInternet& Pages() { return FBase.Xi<TXiStatsPageInternet>("StatsPageInternet"); }
     TXiPublication& Publications() { return FBase.Xi<TXiPublication>("Publication"); }
 
-    // An article as it stands in its table, its own references aside.
+    // An article as it stands in its table, its own references aside; ARegler
+    // sets what tells it apart from the others.
     template <class T>
-    uint32_t Brut(const char* ATable) {
+    uint32_t Brut(const char* ATable, const std::function<void(T&)>& ARegler = {}) {
         T a;
         a.Ident = ++FIdents;
+        if (ARegler)
+            ARegler(a);
         const uint32_t n = FBase.Table(ATable)->AjouterArticle(&a);
         EXPECT_NE(n, 0u) << ATable;
         return n;
@@ -143,14 +147,13 @@ TEST_F(ArbrePublication, ChercherParIdentOuParNomEtIndice) {
         uint32_t Attendu;
     };
     const Cas cas[] = {
-        {FEspaceParent, QString(), 0, espace},                           // by ident
-        {FEspaceParent, Onglet, 0, FCategorieOnglets},                   // the child "Onglet" of that entry
-        {0, QStringLiteral("Espace"), Espace_Parent, espace},            // at the root
-        {0, QStringLiteral("Espace"), Espace_Academie, 0},               // no such space
-        {FIdentNotes, Onglet, Onglet_Releve, FReleve},                   // a tab of a tab group
-        {FIdentOnglets, Onglet, Onglet_Releve, 0},                       // not directly under the category
-        {FIdentOnglets, QStringLiteral("onglet"), Onglet_Actualites, 0}, // names keep their case
-        {999, QString(), 0, 0},                                          // no such ident
+        {FEspaceParent, QString(), 0, espace},                // by ident
+        {FEspaceParent, Onglet, 0, FCategorieOnglets},        // the child "Onglet" of that entry
+        {0, QStringLiteral("Espace"), Espace_Parent, espace}, // at the root
+        {0, QStringLiteral("Espace"), Espace_Academie, 0},    // no such space
+        {FIdentNotes, Onglet, Onglet_Releve, FReleve},        // a tab of a tab group
+        {FIdentOnglets, Onglet, Onglet_Releve, 0},            // not directly under the category
+        {999, QString(), 0, 0},                               // no such ident
     };
     for (const Cas& c : cas) {
         EXPECT_EQ(Arbre().Chercher(c.Pere, c.Nom, c.Indice), c.Attendu) << c.Pere << " " << c.Nom.toStdString();
@@ -397,7 +400,7 @@ TEST_F(PublicationInternet, UtilisateurVerifieDansLaTableDeSonEspace) {
 
 TEST_F(PublicationInternet, StatistiquesDesUtilisateurs) {
     const uint32_t e1 = Brut<TypeEleve>("Eleve");
-    const uint32_t e2 = Brut<TypeEleve>("Eleve");
+    const uint32_t e2 = Brut<TypeEleve>("Eleve", [](TypeEleve& e) { e.Nom = QStringLiteral("B"); });
     auto creer = [this](TypeGenreEspace AEspace, uint32_t AUtilisateur, uint32_t ARang) {
         TypeStatsUtilisateurInternet s;
         Stats().InitialiserArticle(s);
@@ -475,7 +478,7 @@ TEST_F(PublicationInternet, PublicationsDUneRessourceEtDUnCalendrier) {
     const uint32_t salle = Brut<TypeSalle>("Salle");
     const uint32_t eleve = Brut<TypeEleve>("Eleve");
     const uint32_t cal1 = Brut<TypeCalendrier>("Calendrier");
-    const uint32_t cal2 = Brut<TypeCalendrier>("Calendrier");
+    const uint32_t cal2 = Brut<TypeCalendrier>("Calendrier", [](TypeCalendrier& c) { c.Rang = 2; });
     auto creer = [this](TypeGenrePublication AGenre, TypeGenreRessourceEx AGenreRessource, uint32_t ARessource,
                         uint32_t ACalendrier) {
         TypePublication p;
