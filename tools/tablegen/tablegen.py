@@ -213,7 +213,8 @@ class Catalogue:
             cpp = {1: "uint8_t", 2: "uint16_t", 4: "uint32_t"}[taille]
             ident = "TypeInfo_Ensemble" + enum
             self.ensembles.setdefault(ident, (fichier, texte, enum, taille))
-            return Type(cpp, ident, "0", fichier)
+            # Its descriptor names the enumeration's: the file that declares it is needed.
+            return Type(cpp, ident, "0", self.enumerations[enum][0])
         m = TABLEAU.match(texte)
         if m:
             indice, element = m.group(1), self.resoudre(m.group(2), fichier)
@@ -232,7 +233,9 @@ class Catalogue:
             ident = "TypeInfo_Tableau_" + re.sub(r"\W+", "_", f"{indice} {m.group(2)}").strip("_")
             n = info[2] - info[1] + 1
             self.tableaux.setdefault(ident, (fichier, texte, info, element, n))
-            return Type(element.cpp, ident, element.defaut, fichier, dims=f"[{n}]")
+            # Its descriptor names the element's and the index's: the file declaring them is needed.
+            besoin = element.fichier or (self.enumerations[indice][0] if indice in self.enumerations else None)
+            return Type(element.cpp, ident, element.defaut, besoin, dims=f"[{n}]")
         if texte in self.enumerations:
             return Type(texte, f"TypeInfo{texte}", "{}", self.enumerations[texte][0])
         if texte in self.enregistrements:
@@ -292,7 +295,7 @@ def qliste(champs):
 class Generateur:
     def __init__(self, cat, prefixe_decl, prefixe_unites):
         self.cat, self.prefixe_decl, self.prefixe_unites = cat, prefixe_decl, prefixe_unites
-        self.emis = set()  # set and array descriptors already written
+        self.emis = set()  # set and array descriptors already written in the current file
 
     def entete_genere(self, stem):
         return f"{self.prefixe_decl}/{stem}.h" if self.prefixe_decl else f"{stem}.h"
@@ -367,26 +370,31 @@ class Generateur:
         return o
 
     def descripteurs_annexes(self, stem, idents):
-        """The set and array descriptors among idents not yet written (with the
-        set descriptors of array elements, written before their arrays)."""
+        """The set and array descriptors among idents not yet written in this file
+        (with the set descriptors of array elements, written before their arrays).
+        Files using the same set or array each write its descriptor, under a
+        guard, so that none depends on another file having written it first."""
         o = []
-        idents = set(idents) | {element.typeinfo for ident, (f, _, _, element, _) in self.cat.tableaux.items()
-                                if f == stem and ident in idents}
-        for ident, (f, texte, enum, taille) in self.cat.ensembles.items():
-            if f == stem and ident in idents and ident not in self.emis:
-                self.emis.add(ident)
-                o.append(f"inline constexpr TTypeInfo {ident}{{.Kind = tkSet, .Nom = {chaine(texte)}, "
-                         f".Taille = {taille}, .OrdType = TOrdType::otUByte, .MinValue = 0, "
-                         f".MaxValue = {len(self.cat.enumerations[enum][1]) - 1}, .TypeElement = &TypeInfo{enum}}};")
-        for ident, (f, texte, (indice, bas, haut), element, n) in self.cat.tableaux.items():
-            if f == stem and ident in idents and ident not in self.emis:
-                self.emis.add(ident)
-                o += [f"namespace detail {{",
-                      f"inline constexpr TDimensionType Dimensions{ident}[] = {{{{{indice}, {bas}, {haut}}}}};",
-                      "} // namespace detail",
-                      f"inline constexpr TTypeInfo {ident}{{.Kind = tkArray, .Nom = {chaine(texte)}, "
-                      f".Taille = int32_t(sizeof({element.cpp}) * {n}), .Dimensions = detail::Dimensions{ident}, "
-                      f".TypeElement = &{element.typeinfo}, .TailleElement = int32_t(sizeof({element.cpp}))}};"]
+        idents = set(idents) | {element.typeinfo for ident, (_, _, _, element, _) in self.cat.tableaux.items()
+                                if ident in idents}
+        def garde(ident, lignes):
+            self.emis.add(ident)
+            return [f"#ifndef VSM_DESCRIPTEUR_{ident}", f"#define VSM_DESCRIPTEUR_{ident}"] + lignes + ["#endif"]
+        for ident, (_, texte, enum, taille) in self.cat.ensembles.items():
+            if ident in idents and ident not in self.emis:
+                o += garde(ident, [
+                    f"inline constexpr TTypeInfo {ident}{{.Kind = tkSet, .Nom = {chaine(texte)}, "
+                    f".Taille = {taille}, .OrdType = TOrdType::otUByte, .MinValue = 0, "
+                    f".MaxValue = {len(self.cat.enumerations[enum][1]) - 1}, .TypeElement = &TypeInfo{enum}}};"])
+        for ident, (_, texte, (indice, bas, haut), element, n) in self.cat.tableaux.items():
+            if ident in idents and ident not in self.emis:
+                o += garde(ident, [
+                    f"namespace detail {{",
+                    f"inline constexpr TDimensionType Dimensions{ident}[] = {{{{{indice}, {bas}, {haut}}}}};",
+                    "} // namespace detail",
+                    f"inline constexpr TTypeInfo {ident}{{.Kind = tkArray, .Nom = {chaine(texte)}, "
+                    f".Taille = int32_t(sizeof({element.cpp}) * {n}), .Dimensions = detail::Dimensions{ident}, "
+                    f".TypeElement = &{element.typeinfo}, .TailleElement = int32_t(sizeof({element.cpp}))}};"])
         return o + [""] if o else o
 
     def enregistrement(self, nom, champs, stem, options=None):
@@ -584,6 +592,7 @@ class Generateur:
         return h, c, tables
 
     def fichier(self, stem, d):
+        self.emis = set()
         source = f"{stem}.toml"
         h = ["#pragma once", f"// Generated by tools/tablegen from {source}; edit the declaration instead.", "",
              '#include "core/containers/EnsembleCardinal.h"', '#include "core/meta/TypeInfo.h"',

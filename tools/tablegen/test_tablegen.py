@@ -130,6 +130,24 @@ class Refus(unittest.TestCase):
         self.assertIn("enum TypeGenre : uint8_t { G_A, G_B };", h)
         self.assertIn("    bool EstValide() const;\n};", h)
 
+    def test_tableau_partage_entre_deux_fichiers(self):
+        # Each file using the array writes its descriptor, under one guard, so
+        # that the second file does not rely on the first being included.
+        with tempfile.TemporaryDirectory() as d:
+            cat = tablegen.Catalogue()
+            for stem, table in (("A", "T"), ("B", "U")):
+                chemin = os.path.join(d, f"{stem}.toml")
+                with open(chemin, "w", encoding="utf-8") as f:
+                    f.write(f'[[tables]]\nnom = "{table}"\n'
+                            'champs = [["Ident", "Cardinal"], ["D", "array[1..52] of TDateTime"]]\n')
+                cat.ajouter(chemin)
+            gen = tablegen.Generateur(cat, "decl", "unites")
+            entetes = {stem: gen.fichier(stem, decl)[0] for stem, decl in cat.fichiers}
+        for stem, h in entetes.items():
+            self.assertEqual(h.count("#ifndef VSM_DESCRIPTEUR_TypeInfo_Tableau_1_52_TDateTime\n"), 1, stem)
+            self.assertEqual(h.count("inline constexpr TTypeInfo TypeInfo_Tableau_1_52_TDateTime{"), 1, stem)
+            self.assertNotIn('#include "decl/', h)
+
 
 if __name__ == "__main__":
     unittest.main()
