@@ -41,6 +41,7 @@
 #include "model/tables/decl/EspaceInternet.h"
 #include "model/tables/decl/Evaluations.h"
 #include "model/tables/decl/Historiques.h"
+#include "model/tables/decl/PublicationInternet.h"
 #include "model/tables/decl/Questionnaires.h"
 #include "model/tables/decl/Rencontres.h"
 #include "model/tables/decl/StructureCours.h"
@@ -189,6 +190,12 @@ void TBaseXiAmb::DeclarerTablesParGenre() {
     declarer(TypeInfoTypeGenreEleveHistorique, {{EH_Eleve, "Eleve"}, {EH_EleveHistorique, "EleveHistorique"}});
     declarer(TypeInfoTypeGenreProfesseurHistorique,
              {{PH_Professeur, "Professeur"}, {PH_ProfesseurHistorique, "ProfesseurHistorique"}});
+    declarer(TypeInfoTypeGenreEspace, {{Espace_Professeur, "Professeur"},
+                                       {Espace_Parent, "Responsable"},
+                                       {Espace_Eleve, "Eleve"},
+                                       {Espace_Entreprise, "MaitreDeStage"},
+                                       {Espace_Academie, "InspecteurPedagogique"},
+                                       {Espace_Etablissement, "Personnel"}});
     declarer(TypeInfoTypeGenreInternetPublic, {{InternetPublic_Classe, "Classe"},
                                                {InternetPublic_Groupe, "Groupe"},
                                                {InternetPublic_Professeur, "Professeur"},

@@ -4,7 +4,6 @@
 
 #include "core/options/Type_ProduitOrvandel.h"
 #include "model/stored/NetTableAmb_Absence.h"
-#include "model/stored/decl/NetTablesAmb.h"
 #include "model/tables/TableAmb_AbsenceEleve.h"
 #include "model/tables/TableAmb_AbsenceRepas.h"
 #include "model/tables/TableAmb_AbsenceRessource.h"
@@ -14,10 +13,7 @@
 #include "model/tables/TableAmb_Professeur.h"
 #include "model/tables/TableAmb_Salle.h"
 #include "model/tables/TableAmb_Site.h"
-#include "store/net/NetBase.h"
-#include "store/net/NetDatabaseFormatter.h"
-#include "tests/model/base/BaseAmbEssai.h"
-#include "tests/model/tables/ArticlesMinimaux.h"
+#include "tests/model/stored/BaseNetEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -26,18 +22,11 @@
 namespace vsm {
 namespace {
 
-inline constexpr TClasseNetDatabaseFormatter ClasseFormatEssai =
-    ClasseNetDatabaseFormatter("TNetFormatterFormesStockees", 0x4E56, 3, true);
+using essai::V;
 
-TypeVersion V(std::vector<uint8_t> ANumeros) { return TypeVersion(std::move(ANumeros), QString()); }
-
-class NetAbsences : public ::testing::Test, protected essai::TBaseAmbEssai {
+class NetAbsences : public ::testing::Test, protected essai::TBaseNetEssai {
 protected:
     NetAbsences() {
-        FNetBase = Creer<TNetBase>(&FBase,
-                                   IPtr<IListeNetFormatterClass>(Creer<TListeNetFormatterClass>(
-                                       &ClasseFormatEssai, std::vector<const TClasseNetFormatter*>{&ClasseFormatEssai})),
-                                   QStringLiteral(".npr"));
         FEleve = FArticles.Eleve(QStringLiteral("Martin"));
         FProfesseur = FArticles.Professeur(QStringLiteral("Dupont"));
         auto& sites = FBase.Xi<TXiSite>();
@@ -61,31 +50,9 @@ protected:
         m.OrigineCreation = OCMAR_Utilisateur;
         FMaladie = motifs.Creer(m);
     }
-    ~NetAbsences() override { FNetBase->Detruire(); }
 
-    void Instancier(uint8_t AProduit, const TypeVersion& AVersion) {
-        FNetBase->SetGenreProduit(AProduit);
-        FNetBase->SetVersion(AVersion, false);
-        for (const TDeclarationNet& d : NetTablesAmb())
-            d.Instancier(FNetBase);
-    }
-    template <class TNet>
-    TNet* Net(const char16_t* ASection) {
-        return dynamic_cast<TNet*>(FNetBase->GetNetTableParNom(QString::fromUtf16(ASection)));
-    }
-    template <class TXi>
-    uint32_t Ident(uint32_t ANumero) { return FBase.Xi<TXi>().IdentDeNumero(ANumero); }
 
-    static QStringList Messages(const IPtr<IErreur>& AErreur) {
-        QStringList m;
-        if (AErreur)
-            for (int32_t i = 0; i < AErreur->NombreResultats(); ++i)
-                m << AErreur->Resultats()[i]->Message();
-        return m;
-    }
 
-    essai::TArticlesMinimaux FArticles{[this](const char* ANom) { return FBase.TableDeNom(ANom); }};
-    TNetBase* FNetBase = nullptr;
     uint32_t FEleve = 0, FProfesseur = 0, FSalle = 0, FAutres = 0, FMaladie = 0;
 };
 

@@ -4,35 +4,24 @@
 
 #include "core/options/Type_ProduitOrvandel.h"
 #include "model/stored/NetTableAmb_Appreciation.h"
-#include "model/stored/decl/NetTablesAmb.h"
 #include "model/tables/TableAmb_Appreciation.h"
 #include "model/tables/TableAmb_AppreciationAnnuelle.h"
 #include "model/tables/TableAmb_Classe.h"
 #include "model/tables/TableAmb_Eleve.h"
 #include "model/tables/TableAmb_Niveau.h"
 #include "store/net/ConvertisseurRessourceHistorique.h"
-#include "store/net/NetBase.h"
-#include "store/net/NetDatabaseFormatter.h"
-#include "tests/model/base/BaseAmbEssai.h"
-#include "tests/model/tables/ArticlesMinimaux.h"
+#include "tests/model/stored/BaseNetEssai.h"
 
 #include <gtest/gtest.h>
 
 namespace vsm {
 namespace {
 
-inline constexpr TClasseNetDatabaseFormatter ClasseFormatEssai =
-    ClasseNetDatabaseFormatter("TNetFormatterFormesStockees", 0x4E56, 3, true);
+using essai::V;
 
-TypeVersion V(std::vector<uint8_t> ANumeros) { return TypeVersion(std::move(ANumeros), QString()); }
-
-class NetAppreciations : public ::testing::Test, protected essai::TBaseAmbEssai {
+class NetAppreciations : public ::testing::Test, protected essai::TBaseNetEssai {
 protected:
     NetAppreciations() {
-        FNetBase = Creer<TNetBase>(&FBase,
-                                   IPtr<IListeNetFormatterClass>(Creer<TListeNetFormatterClass>(
-                                       &ClasseFormatEssai, std::vector<const TClasseNetFormatter*>{&ClasseFormatEssai})),
-                                   QStringLiteral(".npr"));
         TypeNiveau n;
         FBase.Xi<TXiNiveau>().InitialiserArticle(n);
         n.Libelle = QStringLiteral("3EME");
@@ -40,41 +29,16 @@ protected:
         FClasse = FArticles.Classe(QStringLiteral("3A"), FNiveau);
         FEleve = FArticles.Eleve(QStringLiteral("Martin"));
         FHistoriques = Creer<TConvertisseurEleveHistorique>();
-        FConvertisseurs.AjouterConvertisseur(QString::fromUtf16(NomConvertisseurEleveHistorique),
-                                             IPtr<IInterface>(static_cast<ITranslateurCardinal*>(FHistoriques)));
-    }
-    ~NetAppreciations() override { FNetBase->Detruire(); }
-
-    void Instancier(uint8_t AProduit, const TypeVersion& AVersion) {
-        FNetBase->SetGenreProduit(AProduit);
-        FNetBase->SetVersion(AVersion, false);
-        for (const TDeclarationNet& d : NetTablesAmb())
-            d.Instancier(FNetBase);
-    }
-    template <class TNet>
-    TNet* Net(const char16_t* ASection) {
-        auto* net = dynamic_cast<TNet*>(FNetBase->GetNetTableParNom(QString::fromUtf16(ASection)));
-        if (net)
-            net->SetConvertisseurs(&FConvertisseurs);
-        return net;
-    }
-    uint32_t Ident(TXiClientServeur_& ATable, uint32_t ANumero) { return ATable.IdentDeNumero(ANumero); }
-    uint32_t IdentEleve() { return Ident(FBase.Xi<TXiEleve>(), FEleve); }
-    uint32_t IdentClasse() { return Ident(FBase.Xi<TXiClasse>(), FClasse); }
-    uint32_t IdentNiveau() { return Ident(FBase.Xi<TXiNiveau>(), FNiveau); }
-
-    static QStringList Messages(const IPtr<IErreur>& AErreur) {
-        QStringList m;
-        if (AErreur)
-            for (int32_t i = 0; i < AErreur->NombreResultats(); ++i)
-                m << AErreur->Resultats()[i]->Message();
-        return m;
+        Convertisseurs().AjouterConvertisseur(QString::fromUtf16(NomConvertisseurEleveHistorique),
+                                              IPtr<IInterface>(static_cast<ITranslateurCardinal*>(FHistoriques)));
     }
 
-    essai::TArticlesMinimaux FArticles{[this](const char* ANom) { return FBase.TableDeNom(ANom); }};
-    TDictionnaireConvertisseurs FConvertisseurs;
+    uint32_t IdentEleve() { return Ident<TXiEleve>(FEleve); }
+    uint32_t IdentClasse() { return Ident<TXiClasse>(FClasse); }
+    uint32_t IdentNiveau() { return Ident<TXiNiveau>(FNiveau); }
+
+
     TConvertisseurEleveHistorique* FHistoriques = nullptr;
-    TNetBase* FNetBase = nullptr;
     uint32_t FNiveau = 0, FClasse = 0, FEleve = 0;
 };
 

@@ -4,11 +4,8 @@
 #include "core/crypto/ChiffrementOrvandel.h"
 #include "core/options/Type_ProduitOrvandel.h"
 #include "model/stored/NetTableAmb_Authentifiant.h"
-#include "model/stored/decl/NetTablesAmb.h"
 #include "model/tables/TableAmb_Authentifiant.h"
-#include "store/net/NetBase.h"
-#include "store/net/NetDatabaseFormatter.h"
-#include "tests/model/base/BaseAmbEssai.h"
+#include "tests/model/stored/BaseNetEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +14,7 @@
 namespace vsm {
 namespace {
 
-inline constexpr TClasseNetDatabaseFormatter ClasseFormatEssai =
-    ClasseNetDatabaseFormatter("TNetFormatterFormesStockees", 0x4E56, 3, true);
-
-TypeVersion V(std::vector<uint8_t> ANumeros) { return TypeVersion(std::move(ANumeros), QString()); }
+using essai::V;
 
 // ATexte in an older fixed form of ATaille bytes: a seed then the UTF-16 text, scrambled.
 template <std::size_t N>
@@ -34,25 +28,14 @@ void FormeAncienne(const QString& ATexte, uint32_t (&AValeurs)[N]) {
     std::memcpy(AValeurs, valeur.constData(), N * 4);
 }
 
-class NetAuthentifiants : public ::testing::Test, protected essai::TBaseAmbEssai {
+class NetAuthentifiants : public ::testing::Test, protected essai::TBaseNetEssai {
 protected:
-    NetAuthentifiants() {
-        FNetBase = Creer<TNetBase>(&FBase,
-                                   IPtr<IListeNetFormatterClass>(Creer<TListeNetFormatterClass>(
-                                       &ClasseFormatEssai, std::vector<const TClasseNetFormatter*>{&ClasseFormatEssai})),
-                                   QStringLiteral(".npr"));
-    }
-    ~NetAuthentifiants() override { FNetBase->Detruire(); }
 
     TNetXi* Instancier(uint8_t AProduit, const TypeVersion& AVersion) {
-        FNetBase->SetGenreProduit(AProduit);
-        FNetBase->SetVersion(AVersion, false);
-        for (const TDeclarationNet& d : NetTablesAmb())
-            d.Instancier(FNetBase);
-        return FNetBase->GetNetTableParNom(QStringLiteral("AUTHENTIFIANT"));
+        TBaseNetEssai::Instancier(AProduit, AVersion);
+        return Net(u"AUTHENTIFIANT");
     }
 
-    TNetBase* FNetBase = nullptr;
 };
 
 TEST_F(NetAuthentifiants, OlderFilesGiveTheirScrambledFormsAndNoFingerprint) {

@@ -4,42 +4,21 @@
 
 #include "core/options/Type_ProduitOrvandel.h"
 #include "model/stored/NetTableAmb_Civilite.h"
-#include "model/stored/decl/NetTablesAmb.h"
 #include "model/tables/TableAmb_Civilite.h"
-#include "store/net/NetBase.h"
-#include "store/net/NetDatabaseFormatter.h"
-#include "tests/model/base/BaseAmbEssai.h"
+#include "tests/model/stored/BaseNetEssai.h"
 
 #include <gtest/gtest.h>
 
 namespace vsm {
 namespace {
 
-inline constexpr TClasseNetDatabaseFormatter ClasseFormatEssai =
-    ClasseNetDatabaseFormatter("TNetFormatterFormesStockees", 0x4E56, 3, true);
+using essai::V;
 
-TypeVersion V(std::vector<uint8_t> ANumeros) { return TypeVersion(std::move(ANumeros), QString()); }
-
-class NetCivilites : public ::testing::Test, protected essai::TBaseAmbEssai {
+class NetCivilites : public ::testing::Test, protected essai::TBaseNetEssai {
 protected:
-    NetCivilites() {
-        FNetBase = Creer<TNetBase>(&FBase,
-                                   IPtr<IListeNetFormatterClass>(Creer<TListeNetFormatterClass>(
-                                       &ClasseFormatEssai, std::vector<const TClasseNetFormatter*>{&ClasseFormatEssai})),
-                                   QStringLiteral(".npr"));
-    }
-    ~NetCivilites() override { FNetBase->Detruire(); }
 
-    void Instancier(uint8_t AProduit, const TypeVersion& AVersion) {
-        FNetBase->SetGenreProduit(AProduit);
-        FNetBase->SetVersion(AVersion, false);
-        for (const TDeclarationNet& d : NetTablesAmb())
-            d.Instancier(FNetBase);
-    }
-    TNetXi* Net(const char16_t* ASection) { return FNetBase->GetNetTableParNom(QString::fromUtf16(ASection)); }
     TXiCivilite& Civilites() { return FBase.Xi<TXiCivilite>(); }
 
-    TNetBase* FNetBase = nullptr;
 };
 
 TEST_F(NetCivilites, TheLayoutsOfEachFile) {

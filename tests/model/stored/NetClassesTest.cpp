@@ -8,7 +8,6 @@
 #include "core/meta/FormatSerialisation.h"
 #include "core/options/Type_ProduitOrvandel.h"
 #include "model/stored/NetTableAmb_Classe.h"
-#include "model/stored/decl/NetTablesAmb.h"
 #include "model/tables/TableAmb_Classe.h"
 #include "model/tables/TableAmb_ClasseHistorique.h"
 #include "model/tables/TableAmb_ContraintesClasse.h"
@@ -21,21 +20,16 @@
 #include "model/tables/TableAmb_PeriodeNotation.h"
 #include "model/tables/TableAmb_RelationPeriodeNotationClasse.h"
 #include "store/net/ConvertisseurRessourceHistorique.h"
-#include "store/net/NetBase.h"
-#include "store/net/NetDatabaseFormatter.h"
-#include "tests/model/base/BaseAmbEssai.h"
+#include "tests/model/stored/BaseNetEssai.h"
 
 #include <gtest/gtest.h>
 
 namespace vsm {
 namespace {
 
-inline constexpr TClasseNetDatabaseFormatter ClasseFormatEssai =
-    ClasseNetDatabaseFormatter("TNetFormatterFormesStockees", 0x4E56, 3, true);
+using essai::V;
 
-TypeVersion V(std::vector<uint8_t> ANumeros) { return TypeVersion(std::move(ANumeros), QString()); }
-
-class NetClasses : public ::testing::Test, protected essai::TBaseAmbEssai {
+class NetClasses : public ::testing::Test, protected essai::TBaseNetEssai {
 protected:
     NetClasses() {
         // What a base holds before its first class: the principal letterhead
@@ -63,21 +57,9 @@ protected:
         FMaquette = maquettes.Creer(m);
         maquettes.SetNumeroMaquetteStandard(FMaquette);
 
-        FNetBase = Creer<TNetBase>(&FBase,
-                                   IPtr<IListeNetFormatterClass>(Creer<TListeNetFormatterClass>(
-                                       &ClasseFormatEssai, std::vector<const TClasseNetFormatter*>{&ClasseFormatEssai})),
-                                   QStringLiteral(".npr"));
     }
-    ~NetClasses() override { FNetBase->Detruire(); }
 
     // The stored forms of every declared table, for that product kind and version.
-    void Instancier(uint8_t AProduit, const TypeVersion& AVersion) {
-        FNetBase->SetGenreProduit(AProduit);
-        FNetBase->SetVersion(AVersion, false);
-        for (const TDeclarationNet& d : NetTablesAmb())
-            d.Instancier(FNetBase);
-    }
-    TNetXi* Net(const char16_t* ASection) { return FNetBase->GetNetTableParNom(QString::fromUtf16(ASection)); }
 
     TXiClasse& Classes() { return FBase.Xi<TXiClasse>(); }
     uint32_t Niveau(const QString& ALibelle) {
@@ -103,7 +85,6 @@ protected:
 
     uint32_t FEtablissementBase = 0;
     uint32_t FMaquette = 0;
-    TNetBase* FNetBase = nullptr;
 };
 
 // --- Layout choice

@@ -4,7 +4,6 @@
 
 #include "core/options/Type_ProduitOrvandel.h"
 #include "model/stored/NetTableAmb_ConseilDeClasse.h"
-#include "model/stored/decl/NetTablesAmb.h"
 #include "model/tables/TableAmb_CoefficientGeneral.h"
 #include "model/tables/TableAmb_ConseilDeClasse.h"
 #include "model/tables/TableAmb_Cours.h"
@@ -12,45 +11,24 @@
 #include "model/tables/TableAmb_PeriodeNotation.h"
 #include "model/tables/TableAmb_SessionConseil.h"
 #include "model/tables/TableAmb_Simulation.h"
-#include "store/net/NetBase.h"
-#include "store/net/NetDatabaseFormatter.h"
-#include "tests/model/base/BaseAmbEssai.h"
+#include "tests/model/stored/BaseNetEssai.h"
 
 #include <gtest/gtest.h>
 
 namespace vsm {
 namespace {
 
-inline constexpr TClasseNetDatabaseFormatter ClasseFormatEssai =
-    ClasseNetDatabaseFormatter("TNetFormatterFormesStockees", 0x4E56, 3, true);
-
-class NetConseils : public ::testing::Test, protected essai::TBaseAmbEssai {
+class NetConseils : public ::testing::Test, protected essai::TBaseNetEssai {
 protected:
     NetConseils() {
-        FNetBase = Creer<TNetBase>(&FBase,
-                                   IPtr<IListeNetFormatterClass>(Creer<TListeNetFormatterClass>(
-                                       &ClasseFormatEssai, std::vector<const TClasseNetFormatter*>{&ClasseFormatEssai})),
-                                   QStringLiteral(".npr"));
-        FNetBase->SetGenreProduit(POV_AMBERON);
-        FNetBase->SetVersion(TypeVersion({20, 0, 0, 0}, QString()), false);
-        for (const TDeclarationNet& d : NetTablesAmb())
-            d.Instancier(FNetBase);
+        Instancier(POV_AMBERON, essai::V({20, 0, 0, 0}));
         TypePeriodeNotation p;
         FBase.Xi<TXiPeriodeNotation>().InitialiserArticle(p);
         p.Libelle = QStringLiteral("Trimestre 1");
         FPeriode = FBase.Xi<TXiPeriodeNotation>().Creer(p);
     }
-    ~NetConseils() override { FNetBase->Detruire(); }
 
-    static QStringList Messages(const IPtr<IErreur>& AErreur) {
-        QStringList m;
-        if (AErreur)
-            for (int32_t i = 0; i < AErreur->NombreResultats(); ++i)
-                m << AErreur->Resultats()[i]->Message();
-        return m;
-    }
 
-    TNetBase* FNetBase = nullptr;
     uint32_t FPeriode = 0;
 };
 

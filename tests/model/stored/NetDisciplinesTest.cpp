@@ -4,56 +4,26 @@
 
 #include "core/options/Type_ProduitOrvandel.h"
 #include "model/stored/NetTableAmb_DivisionGEP.h"
-#include "model/stored/decl/NetTablesAmb.h"
 #include "model/tables/TableAmb_Classe.h"
 #include "model/tables/TableAmb_Discipline.h"
 #include "model/tables/TableAmb_Disponibilite.h"
 #include "model/tables/TableAmb_DisponibiliteRencontre.h"
 #include "model/tables/TableAmb_EtablissementBase.h"
 #include "model/tables/TableAmb_Professeur.h"
-#include "store/net/NetBase.h"
-#include "store/net/NetDatabaseFormatter.h"
-#include "tests/model/base/BaseAmbEssai.h"
-#include "tests/model/tables/ArticlesMinimaux.h"
+#include "tests/model/stored/BaseNetEssai.h"
 
 #include <gtest/gtest.h>
 
 namespace vsm {
 namespace {
 
-inline constexpr TClasseNetDatabaseFormatter ClasseFormatEssai =
-    ClasseNetDatabaseFormatter("TNetFormatterFormesStockees", 0x4E56, 3, true);
+using essai::V;
 
-TypeVersion V(std::vector<uint8_t> ANumeros) { return TypeVersion(std::move(ANumeros), QString()); }
-
-class NetDisciplines : public ::testing::Test, protected essai::TBaseAmbEssai {
+class NetDisciplines : public ::testing::Test, protected essai::TBaseNetEssai {
 protected:
-    NetDisciplines() {
-        FNetBase = Creer<TNetBase>(&FBase,
-                                   IPtr<IListeNetFormatterClass>(Creer<TListeNetFormatterClass>(
-                                       &ClasseFormatEssai, std::vector<const TClasseNetFormatter*>{&ClasseFormatEssai})),
-                                   QStringLiteral(".npr"));
-    }
-    ~NetDisciplines() override { FNetBase->Detruire(); }
 
-    void Instancier(uint8_t AProduit, const TypeVersion& AVersion) {
-        FNetBase->SetGenreProduit(AProduit);
-        FNetBase->SetVersion(AVersion, false);
-        for (const TDeclarationNet& d : NetTablesAmb())
-            d.Instancier(FNetBase);
-    }
-    TNetXi* Net(const char16_t* ASection) { return FNetBase->GetNetTableParNom(QString::fromUtf16(ASection)); }
 
-    static QStringList Messages(const IPtr<IErreur>& AErreur) {
-        QStringList m;
-        if (AErreur)
-            for (int32_t i = 0; i < AErreur->NombreResultats(); ++i)
-                m << AErreur->Resultats()[i]->Message();
-        return m;
-    }
 
-    essai::TArticlesMinimaux FArticles{[this](const char* ANom) { return FBase.TableDeNom(ANom); }};
-    TNetBase* FNetBase = nullptr;
 };
 
 TEST_F(NetDisciplines, AGradesFileOfVersion9HoldsDisciplinesUnderTheirOldCode) {

@@ -4,64 +4,31 @@
 
 #include "core/options/Type_ProduitOrvandel.h"
 #include "model/stored/NetTableAmb_Evaluation.h"
-#include "model/stored/decl/NetTablesAmb.h"
 #include "model/tables/TableAmb_Evaluation.h"
 #include "model/tables/TableAmb_Groupe.h"
 #include "model/tables/TableAmb_Niveau.h"
 #include "model/tables/TableAmb_Professeur.h"
-#include "store/net/NetBase.h"
-#include "store/net/NetDatabaseFormatter.h"
-#include "tests/model/base/BaseAmbEssai.h"
-#include "tests/model/tables/ArticlesMinimaux.h"
+#include "tests/model/stored/BaseNetEssai.h"
 
 #include <gtest/gtest.h>
 
 namespace vsm {
 namespace {
 
-inline constexpr TClasseNetDatabaseFormatter ClasseFormatEssai =
-    ClasseNetDatabaseFormatter("TNetFormatterFormesStockees", 0x4E56, 3, true);
+using essai::V;
 
-TypeVersion V(std::vector<uint8_t> ANumeros) { return TypeVersion(std::move(ANumeros), QString()); }
-
-class NetEvaluations : public ::testing::Test, protected essai::TBaseAmbEssai {
+class NetEvaluations : public ::testing::Test, protected essai::TBaseNetEssai {
 protected:
     NetEvaluations() {
-        FNetBase = Creer<TNetBase>(&FBase,
-                                   IPtr<IListeNetFormatterClass>(Creer<TListeNetFormatterClass>(
-                                       &ClasseFormatEssai, std::vector<const TClasseNetFormatter*>{&ClasseFormatEssai})),
-                                   QStringLiteral(".npr"));
         FProfesseur = FArticles.Professeur(QStringLiteral("Dupont"));
         TypeGroupe g;
         FBase.Xi<TXiGroupe>().InitialiserArticle(g);
         g.NomTEV = g.NomKORVANE = QStringLiteral("Latin");
         FGroupe = FBase.Xi<TXiGroupe>().Creer(g);
     }
-    ~NetEvaluations() override { FNetBase->Detruire(); }
 
-    void Instancier(uint8_t AProduit, const TypeVersion& AVersion) {
-        FNetBase->SetGenreProduit(AProduit);
-        FNetBase->SetVersion(AVersion, false);
-        for (const TDeclarationNet& d : NetTablesAmb())
-            d.Instancier(FNetBase);
-    }
-    template <class TNet>
-    TNet* Net(const char16_t* ASection) {
-        return dynamic_cast<TNet*>(FNetBase->GetNetTableParNom(QString::fromUtf16(ASection)));
-    }
-    template <class TXi>
-    uint32_t Ident(uint32_t ANumero) { return FBase.Xi<TXi>().IdentDeNumero(ANumero); }
 
-    static QStringList Messages(const IPtr<IErreur>& AErreur) {
-        QStringList m;
-        if (AErreur)
-            for (int32_t i = 0; i < AErreur->NombreResultats(); ++i)
-                m << AErreur->Resultats()[i]->Message();
-        return m;
-    }
 
-    essai::TArticlesMinimaux FArticles{[this](const char* ANom) { return FBase.TableDeNom(ANom); }};
-    TNetBase* FNetBase = nullptr;
     uint32_t FProfesseur = 0, FGroupe = 0;
 };
 

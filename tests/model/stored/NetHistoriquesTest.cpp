@@ -4,34 +4,23 @@
 
 #include "core/options/Type_ProduitOrvandel.h"
 #include "model/stored/NetTableAmb_Historique.h"
-#include "model/stored/decl/NetTablesAmb.h"
 #include "model/tables/TableAmb_Eleve.h"
 #include "model/tables/TableAmb_Historique.h"
 #include "model/tables/TableAmb_Professeur.h"
 #include "model/tables/TableAmb_ProfesseurHistorique.h"
 #include "store/net/ConvertisseurRessourceHistorique.h"
-#include "store/net/NetBase.h"
-#include "store/net/NetDatabaseFormatter.h"
-#include "tests/model/base/BaseAmbEssai.h"
-#include "tests/model/tables/ArticlesMinimaux.h"
+#include "tests/model/stored/BaseNetEssai.h"
 
 #include <gtest/gtest.h>
 
 namespace vsm {
 namespace {
 
-inline constexpr TClasseNetDatabaseFormatter ClasseFormatEssai =
-    ClasseNetDatabaseFormatter("TNetFormatterFormesStockees", 0x4E56, 3, true);
+using essai::V;
 
-TypeVersion V(std::vector<uint8_t> ANumeros) { return TypeVersion(std::move(ANumeros), QString()); }
-
-class NetHistoriques : public ::testing::Test, protected essai::TBaseAmbEssai {
+class NetHistoriques : public ::testing::Test, protected essai::TBaseNetEssai {
 protected:
     NetHistoriques() {
-        FNetBase = Creer<TNetBase>(&FBase,
-                                   IPtr<IListeNetFormatterClass>(Creer<TListeNetFormatterClass>(
-                                       &ClasseFormatEssai, std::vector<const TClasseNetFormatter*>{&ClasseFormatEssai})),
-                                   QStringLiteral(".npr"));
         FEleve = FArticles.Eleve(QStringLiteral("Martin"));
         FProfesseur = FArticles.Professeur(QStringLiteral("Dupont"));
         TypeProfesseurHistorique h;
@@ -39,40 +28,21 @@ protected:
         h.Nom = QStringLiteral("Ancien");
         FProfesseurHistorique = FBase.Xi<TXiProfesseurHistorique>().Creer(h);
     }
-    ~NetHistoriques() override { FNetBase->Detruire(); }
 
     template <class TNet>
     TNet* Instancier(uint8_t AProduit, const TypeVersion& AVersion) {
-        FNetBase->SetGenreProduit(AProduit);
-        FNetBase->SetVersion(AVersion, false);
-        for (const TDeclarationNet& d : NetTablesAmb())
-            d.Instancier(FNetBase);
-        auto* net = dynamic_cast<TNet*>(FNetBase->GetNetTableParNom(QStringLiteral("HISTORIQUE")));
-        if (net)
-            net->SetConvertisseurs(&FConvertisseurs);
-        return net;
+        TBaseNetEssai::Instancier(AProduit, AVersion);
+        return Net<TNet>(u"HISTORIQUE");
     }
     // A converter of resources kept apart, registered under its name.
     TConvertisseurRessourceHistorique* Separation(const char16_t* ANom) {
         auto* c = Creer<TConvertisseurRessourceHistorique>();
-        FConvertisseurs.AjouterConvertisseur(QString::fromUtf16(ANom),
-                                             IPtr<IInterface>(static_cast<ITranslateurCardinal*>(c)));
+        Convertisseurs().AjouterConvertisseur(QString::fromUtf16(ANom),
+                                              IPtr<IInterface>(static_cast<ITranslateurCardinal*>(c)));
         return c;
     }
-    template <class TXi>
-    uint32_t Ident(uint32_t ANumero) { return FBase.Xi<TXi>().IdentDeNumero(ANumero); }
 
-    static QStringList Messages(const IPtr<IErreur>& AErreur) {
-        QStringList m;
-        if (AErreur)
-            for (int32_t i = 0; i < AErreur->NombreResultats(); ++i)
-                m << AErreur->Resultats()[i]->Message();
-        return m;
-    }
 
-    essai::TArticlesMinimaux FArticles{[this](const char* ANom) { return FBase.TableDeNom(ANom); }};
-    TDictionnaireConvertisseurs FConvertisseurs;
-    TNetBase* FNetBase = nullptr;
     uint32_t FEleve = 0, FProfesseur = 0, FProfesseurHistorique = 0;
 };
 

@@ -7,41 +7,24 @@
 #include "core/meta/FormatSerialisation.h"
 #include "core/options/Type_ProduitOrvandel.h"
 #include "model/stored/decl/Messagerie.h"
-#include "model/stored/decl/NetTablesAmb.h"
 #include "model/tables/TableCP_RudaVur.h"
-#include "store/net/NetBase.h"
-#include "store/net/NetDatabaseFormatter.h"
-#include "tests/model/base/BaseAmbEssai.h"
+#include "tests/model/stored/BaseNetEssai.h"
 
 #include <gtest/gtest.h>
 
 namespace vsm {
 namespace {
 
-inline constexpr TClasseNetDatabaseFormatter ClasseFormatEssai =
-    ClasseNetDatabaseFormatter("TNetFormatterFormesStockees", 0x4E56, 3, true);
+using essai::V;
 
-TypeVersion V(std::vector<uint8_t> ANumeros) { return TypeVersion(std::move(ANumeros), QString()); }
-
-class NetMessagerie : public ::testing::Test, protected essai::TBaseAmbEssai {
+class NetMessagerie : public ::testing::Test, protected essai::TBaseNetEssai {
 protected:
-    NetMessagerie() {
-        FNetBase = Creer<TNetBase>(&FBase,
-                                   IPtr<IListeNetFormatterClass>(Creer<TListeNetFormatterClass>(
-                                       &ClasseFormatEssai, std::vector<const TClasseNetFormatter*>{&ClasseFormatEssai})),
-                                   QStringLiteral(".npr"));
-    }
-    ~NetMessagerie() override { FNetBase->Detruire(); }
 
     TNetXi* Instancier(uint8_t AProduit, const TypeVersion& AVersion) {
-        FNetBase->SetGenreProduit(AProduit);
-        FNetBase->SetVersion(AVersion, false);
-        for (const TDeclarationNet& d : NetTablesAmb())
-            d.Instancier(FNetBase);
-        return FNetBase->GetNetTableParNom(QStringLiteral("RUDAVUR"));
+        TBaseNetEssai::Instancier(AProduit, AVersion);
+        return Net(u"RUDAVUR");
     }
 
-    TNetBase* FNetBase = nullptr;
 };
 
 TEST_F(NetMessagerie, AccountsAreStoredFromVersion21) {

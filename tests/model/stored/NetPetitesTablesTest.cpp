@@ -4,65 +4,30 @@
 
 #include "core/options/Type_ProduitOrvandel.h"
 #include "model/stored/NetTableAmb_IndisponibiliteParticipantConseil.h"
-#include "model/stored/decl/NetTablesAmb.h"
 #include "model/tables/TableAmb_Eleve.h"
 #include "model/tables/TableAmb_IManuel.h"
 #include "model/tables/TableAmb_JourFerie.h"
 #include "model/tables/TableAmb_Professeur.h"
 #include "store/net/DictionnaireConvertisseurs.h"
-#include "store/net/NetBase.h"
-#include "store/net/NetDatabaseFormatter.h"
-#include "tests/model/base/BaseAmbEssai.h"
-#include "tests/model/tables/ArticlesMinimaux.h"
+#include "tests/model/stored/BaseNetEssai.h"
 
 #include <gtest/gtest.h>
 
 namespace vsm {
 namespace {
 
-inline constexpr TClasseNetDatabaseFormatter ClasseFormatEssai =
-    ClasseNetDatabaseFormatter("TNetFormatterFormesStockees", 0x4E56, 3, true);
+using essai::V;
 
-TypeVersion V(std::vector<uint8_t> ANumeros) { return TypeVersion(std::move(ANumeros), QString()); }
-
-class NetPetitesTables : public ::testing::Test, protected essai::TBaseAmbEssai {
+class NetPetitesTables : public ::testing::Test, protected essai::TBaseNetEssai {
 protected:
     NetPetitesTables() {
-        FNetBase = Creer<TNetBase>(&FBase,
-                                   IPtr<IListeNetFormatterClass>(Creer<TListeNetFormatterClass>(
-                                       &ClasseFormatEssai, std::vector<const TClasseNetFormatter*>{&ClasseFormatEssai})),
-                                   QStringLiteral(".npr"));
         FEleve = FArticles.Eleve(QStringLiteral("Martin"));
         FPersonnel = FArticles.Personnel(QStringLiteral("Proviseur"));
         FProfesseur = FArticles.Professeur(QStringLiteral("Dupont"));
     }
-    ~NetPetitesTables() override { FNetBase->Detruire(); }
 
-    void Instancier(uint8_t AProduit, const TypeVersion& AVersion) {
-        FNetBase->SetGenreProduit(AProduit);
-        FNetBase->SetVersion(AVersion, false);
-        for (const TDeclarationNet& d : NetTablesAmb())
-            d.Instancier(FNetBase);
-    }
-    template <class TNet>
-    TNet* Net(const char16_t* ASection) {
-        auto* net = dynamic_cast<TNet*>(FNetBase->GetNetTableParNom(QString::fromUtf16(ASection)));
-        if (net)
-            net->SetConvertisseurs(&FConvertisseurs);
-        return net;
-    }
 
-    static QStringList Messages(const IPtr<IErreur>& AErreur) {
-        QStringList m;
-        if (AErreur)
-            for (int32_t i = 0; i < AErreur->NombreResultats(); ++i)
-                m << AErreur->Resultats()[i]->Message();
-        return m;
-    }
 
-    essai::TArticlesMinimaux FArticles{[this](const char* ANom) { return FBase.TableDeNom(ANom); }};
-    TDictionnaireConvertisseurs FConvertisseurs;
-    TNetBase* FNetBase = nullptr;
     uint32_t FEleve = 0, FPersonnel = 0, FProfesseur = 0;
 };
 
@@ -71,8 +36,8 @@ TEST_F(NetPetitesTables, ParticipantsOfOlderTimetableFilesBecomeTheirKinds) {
     auto* net = Net<TNetIndisponibiliteParticipantConseilTEVAvantAmberon>(u"INDISPONIBILITEPARTICIPANTCONSEIL");
     ASSERT_NE(net, nullptr);
     const QString presidents = QString::fromUtf16(NomConvertisseurPresidentsConseilsTEV);
-    FConvertisseurs.AjouterTranslateurCardinal(presidents);
-    FConvertisseurs.AjouterTranslation(presidents, 70, FPersonnel);
+    Convertisseurs().AjouterTranslateurCardinal(presidents);
+    Convertisseurs().AjouterTranslation(presidents, 70, FPersonnel);
 
     struct Cas {
         uint8_t Genre;
