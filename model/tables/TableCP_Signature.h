@@ -11,7 +11,7 @@ class TXiSignatureCP : public TXiSignatureCP_Base {
 public:
     using TXiSignatureCP_Base::TXiSignatureCP_Base;
 
-    // 0 when no signature has that name (compared exactly).
+    // 0 when no signature has that name.
     uint32_t ChercherParLibelle(const QString& ALibelle) const;
     // The built-in signature of that origin; 0 for the user origin or when absent.
     uint32_t GetNumeroParOrigine(TypeOrigineCreationEntete AOrigine);

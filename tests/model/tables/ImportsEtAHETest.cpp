@@ -104,7 +104,8 @@ protected:
     }
 
     essai::TBaseDeclaree FBase;
-    uint32_t FIdents = 0;
+    // Idents far from article numbers, so a number taken for an ident shows.
+    uint32_t FIdents = 100;
 };
 
 // --- Import reports
@@ -198,7 +199,6 @@ TEST_F(ImportsEtAHE, CorrespondanceVersUneRessourceDeSonGenre) {
     Brut<TypeClasse>("Classe", &classe);
     Brut<TypeMatiere>("Matiere", &matiere);
     Brut<TypeGroupe>("Groupe", &groupe);
-    // Idents differ from article numbers, so a number taken for an ident shows.
     ASSERT_NE(numeroProf, prof);
     const struct {
         const char* Cas;

@@ -192,7 +192,7 @@ TEST_F(MailsEtSMS, ListesParPersonneEtParModele) {
     E().ListerParDestinataire(responsable, GIM_Responsable, n);
     EXPECT_EQ(Vecteur(n), (V{a, b}));
     // The same number as another kind of person is someone else.
-    E().ListerParDestinataire(responsable, GIM_Eleve, n);
+    E().ListerParDestinataire(responsable, GIM_Professeur, n);
     EXPECT_TRUE(n.empty());
     E().ListerParCible(eleve, GIM_Eleve, n);
     EXPECT_EQ(Vecteur(n), V{a});
