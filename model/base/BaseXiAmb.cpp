@@ -41,6 +41,7 @@
 #include "model/tables/decl/EspaceInternet.h"
 #include "model/tables/decl/Evaluations.h"
 #include "model/tables/decl/Historiques.h"
+#include "model/tables/decl/ImportsEtAHE.h"
 #include "model/tables/decl/PublicationInternet.h"
 #include "model/tables/decl/Questionnaires.h"
 #include "model/tables/decl/Rencontres.h"
@@ -175,6 +176,10 @@ void TBaseXiAmb::DeclarerTablesParGenre() {
                                           {uint32_t(GR::Salle), "Salle"},
                                           {uint32_t(GR::PartieDivision), "PartieDeClasse"},
                                           {uint32_t(GR::Groupe), "Groupe"}});
+    declarer(TypeInfoTypeCorrespondanceRessourceTev, {{MatiereTev, "Matiere"},
+                                                      {ProfTev, "Professeur"},
+                                                      {ClasseTev, "Classe"},
+                                                      {GroupeTev, "Groupe"}});
     declarer(TypeInfoTypeGenreGroupeServiceGEP, {{EstUneDivisionGEP, "DivisionGEP"}, {EstUnGroupeGEP, "GroupeGEP"}});
     declarer(TypeInfoTypeGenreService, {{GS_SousMatiere, "SousMatiere"}, {GS_Matiere, "Matiere"}});
     declarer(TypeInfoGenreRessourceEx, {{ProfesseurEx, "Professeur"},

@@ -417,7 +417,9 @@ class Generateur:
             vus.add(cnom.lower())
             ty = self.cat.resoudre(texte, stem)
             if ty.dims:
-                o.append(f"    {ty.cpp} {cnom}{ty.dims} = {{}};")
+                # Elements of class type build themselves (and an empty
+                # initialiser for an array of records trips g++ 12).
+                o.append(f"    {ty.cpp} {cnom}{ty.dims}{'' if ty.defaut is None else ' = {}'};")
             elif ty.defaut is None:
                 o.append(f"    {ty.cpp} {cnom};")
             else:

@@ -20,6 +20,8 @@
 #include "model/tables/decl/DossiersDeSuivi.h"
 #include "model/tables/decl/ElevesMinistere.h"
 #include "model/tables/decl/EspaceInternet.h"
+#include "model/tables/decl/ImportsEtAHE.h"
+#include "model/tables/decl/PublicationInternet.h"
 #include "model/tables/decl/Questionnaires.h"
 #include "model/tables/decl/Rencontres.h"
 #include "model/tables/decl/StructureCours.h"
@@ -113,6 +115,12 @@ TEST_F(BaseXiAmb, KindsResolveToTheirTables) {
         {"rencontre sans genre", FBase.TableParGenreRencontre(GR_Aucun), nullptr},
         {"questionnaire d'un devoir",
          FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenreExploitantQuestionnaire, GEQ_Devoir), "Devoir"},
+        {"espace des parents", FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenreEspace, Espace_Parent),
+         "Responsable"},
+        {"espace commun non déclaré", FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenreEspace, Espace_Commun),
+         nullptr},
+        {"correspondance d'un groupe",
+         FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeCorrespondanceRessourceTev, GroupeTev), "Groupe"},
         {"public parent", FBase.AssociationGenres().TableDuGenre(&TypeInfoTypeGenreInternetPublic, InternetPublic_Parent),
          "Responsable"},
         {"famille vide non déclarée", FBase.TableParGenreFamille(FAM_Aucun), nullptr},

@@ -50,6 +50,14 @@ protected:
     uint32_t Brut(const char* ATable, uint32_t* AIdent = nullptr) {
         T a;
         a.Ident = ++FIdents;
+        // Distinct names: a table may refuse a second article of the same name.
+        const QString nom = QStringLiteral("A%1").arg(a.Ident);
+        if constexpr (requires { a.Nom; })
+            a.Nom = nom;
+        if constexpr (requires { a.Libelle; })
+            a.Libelle = nom;
+        if constexpr (requires { a.NomTEV; })
+            a.NomTEV = a.NomKORVANE = nom;
         if (AIdent)
             *AIdent = a.Ident;
         return FBase.Table(ATable)->AjouterArticle(&a);

@@ -85,6 +85,8 @@ protected:
     uint32_t Professeur() {
         TypeProfesseur p;
         p.Ident = ++FIdents;
+        // Distinct names: the teachers refuse a second one of the same name.
+        p.Nom = QStringLiteral("Professeur %1").arg(p.Ident);
         return FBase.Table("Professeur")->AjouterArticle(&p);
     }
     uint32_t Operation(TDateTime ADate, TypeInfoBaseOperation AOperation = IBO_Creation) {
