@@ -1,5 +1,7 @@
 #include "model/tables/TableAmb_AbsenceInternat.h"
 
+#include "model/tables/ArticlesParJour.h"
+
 #include "model/tables/TableAmb_MotifAbsenceEleve.h"
 
 #include <algorithm>
@@ -14,7 +16,7 @@ TCardinalDynArray Tableau(const std::vector<uint32_t>& ANumeros) {
     return TCardinalDynArray(std::span<const uint32_t>(ANumeros));
 }
 
-double Jour(TDateTime ADate) { return std::trunc(ADate); }
+using parjour::Jour;
 
 } // namespace
 
@@ -86,38 +88,19 @@ TCardinalDynArray TXiAbsenceInternat::GetAbsencesDuJour(TDateTime ADate) {
 }
 
 void TXiAbsenceInternat::GetPeriodeGlobale(TypeDatePeriode& APeriode) const {
-    APeriode.InitMinMax();
-    for (const uint32_t n : Numeros()) {
-        const TypeAbsenceInternat* a = Contenu(n);
-        APeriode.Debut = std::min(APeriode.Debut, a->DateDebut);
-        APeriode.Fin = std::max(APeriode.Fin, a->DateFin);
-    }
+    parjour::PeriodeGlobale(
+        Numeros(), [this](uint32_t ANumero) { return Contenu(ANumero)->DateDebut; },
+        [this](uint32_t ANumero) { return Contenu(ANumero)->DateFin; }, APeriode);
 }
 
 TCardinalDynArray TXiAbsenceInternat::GetAbsencesAvant(TDateTime ADate, bool AInclus) {
-    const double jour = Jour(ADate);
-    std::vector<uint32_t> r;
-    for (const uint32_t n : FIndexDateDebut->Numeros()) {
-        const double debut = Jour(Contenu(n)->DateDebut);
-        if (AInclus ? debut > jour : debut >= jour)
-            break;
-        r.push_back(n);
-    }
-    return Tableau(r);
+    return parjour::Avant(
+        FIndexDateDebut->Numeros(), [this](uint32_t ANumero) { return Contenu(ANumero)->DateDebut; }, ADate, AInclus);
 }
 
 TCardinalDynArray TXiAbsenceInternat::GetAbsencesApres(TDateTime ADate, bool AInclus) {
-    const double jour = Jour(ADate);
-    const TCardinalDynArray numeros = FIndexDateDebut->Numeros();
-    std::vector<uint32_t> r;
-    for (auto it = numeros.end(); it != numeros.begin();) {
-        const uint32_t n = *--it;
-        const double debut = Jour(Contenu(n)->DateDebut);
-        if (AInclus ? debut < jour : debut <= jour)
-            break;
-        r.push_back(n);
-    }
-    return Tableau(r);
+    return parjour::Apres(
+        FIndexDateDebut->Numeros(), [this](uint32_t ANumero) { return Contenu(ANumero)->DateDebut; }, ADate, AInclus);
 }
 
 } // namespace vsm

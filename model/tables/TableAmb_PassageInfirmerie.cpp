@@ -1,5 +1,7 @@
 #include "model/tables/TableAmb_PassageInfirmerie.h"
 
+#include "model/tables/ArticlesParJour.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -12,7 +14,7 @@ TCardinalDynArray Tableau(const std::vector<uint32_t>& ANumeros) {
     return TCardinalDynArray(std::span<const uint32_t>(ANumeros));
 }
 
-double Jour(TDateTime ADate) { return std::trunc(ADate); }
+using parjour::Jour;
 
 } // namespace
 
@@ -83,38 +85,19 @@ TCardinalDynArray TXiPassageInfirmerie::GetPassagesDuJour(TDateTime ADate) {
 }
 
 void TXiPassageInfirmerie::GetPeriodeGlobale(TypeDatePeriode& APeriode) const {
-    APeriode.InitMinMax();
-    for (const uint32_t n : Numeros()) {
-        const TypePassageInfirmerie* p = Contenu(n);
-        APeriode.Debut = std::min(APeriode.Debut, p->HeureDepart);
-        APeriode.Fin = std::max(APeriode.Fin, p->HeureRetour);
-    }
+    parjour::PeriodeGlobale(
+        Numeros(), [this](uint32_t ANumero) { return Contenu(ANumero)->HeureDepart; },
+        [this](uint32_t ANumero) { return Contenu(ANumero)->HeureRetour; }, APeriode);
 }
 
 TCardinalDynArray TXiPassageInfirmerie::GetPassagesAvant(TDateTime ADate, bool AInclus) {
-    const double jour = Jour(ADate);
-    std::vector<uint32_t> r;
-    for (const uint32_t n : FIndexHeureDepart->Numeros()) {
-        const double depart = Jour(Contenu(n)->HeureDepart);
-        if (AInclus ? depart > jour : depart >= jour)
-            break;
-        r.push_back(n);
-    }
-    return Tableau(r);
+    return parjour::Avant(
+        FIndexHeureDepart->Numeros(), [this](uint32_t ANumero) { return Contenu(ANumero)->HeureDepart; }, ADate, AInclus);
 }
 
 TCardinalDynArray TXiPassageInfirmerie::GetPassagesApres(TDateTime ADate, bool AInclus) {
-    const double jour = Jour(ADate);
-    const TCardinalDynArray numeros = FIndexHeureDepart->Numeros();
-    std::vector<uint32_t> r;
-    for (auto it = numeros.end(); it != numeros.begin();) {
-        const uint32_t n = *--it;
-        const double depart = Jour(Contenu(n)->HeureDepart);
-        if (AInclus ? depart < jour : depart <= jour)
-            break;
-        r.push_back(n);
-    }
-    return Tableau(r);
+    return parjour::Apres(
+        FIndexHeureDepart->Numeros(), [this](uint32_t ANumero) { return Contenu(ANumero)->HeureDepart; }, ADate, AInclus);
 }
 
 } // namespace vsm
