@@ -9,26 +9,40 @@ namespace vsm {
 namespace {
 constexpr int64_t TailleMaxTableauFixe = 16 * 1024 * 1024;
 
+// A container is known by its element type and by the operations its
+// descriptor declares (none: a std::vector of that element), never by its
+// size alone: a QByteArray and a std::vector<uint8_t> have the same.
 struct TVecteurConnu {
     const TTypeInfo* Element;
     const TOperationsVecteur* Operations;
+    const TOperationsTableauDynamique* Tableau;
 };
 const TVecteurConnu VecteursConnus[] = {
-    {&TypeInfoByte, &OperationsVecteur<uint8_t>},      {&TypeInfoShortInt, &OperationsVecteur<int8_t>},
-    {&TypeInfoWord, &OperationsVecteur<uint16_t>},     {&TypeInfoSmallInt, &OperationsVecteur<int16_t>},
-    {&TypeInfoCardinal, &OperationsVecteur<uint32_t>}, {&TypeInfoInteger, &OperationsVecteur<int32_t>},
-    {&TypeInfoInt64, &OperationsVecteur<int64_t>},     {&TypeInfoDouble, &OperationsVecteur<double>},
-    {&TypeInfoTDateTime, &OperationsVecteur<double>},  {&TypeInfoSingle, &OperationsVecteur<float>},
-    {&TypeInfoString, &OperationsVecteur<QString>},    {&TypeInfoTGUID, &OperationsVecteur<TGUID>},
+    {&TypeInfoByte, &OperationsVecteur<uint8_t>, &OperationsVector<uint8_t>},
+    {&TypeInfoShortInt, &OperationsVecteur<int8_t>, &OperationsVector<int8_t>},
+    {&TypeInfoWord, &OperationsVecteur<uint16_t>, &OperationsVector<uint16_t>},
+    {&TypeInfoSmallInt, &OperationsVecteur<int16_t>, &OperationsVector<int16_t>},
+    {&TypeInfoCardinal, &OperationsVecteur<uint32_t>, &OperationsVector<uint32_t>},
+    {&TypeInfoInteger, &OperationsVecteur<int32_t>, &OperationsVector<int32_t>},
+    {&TypeInfoInt64, &OperationsVecteur<int64_t>, &OperationsVector<int64_t>},
+    {&TypeInfoDouble, &OperationsVecteur<double>, &OperationsVector<double>},
+    {&TypeInfoTDateTime, &OperationsVecteur<double>, &OperationsVector<double>},
+    {&TypeInfoSingle, &OperationsVecteur<float>, &OperationsVector<float>},
+    {&TypeInfoString, &OperationsVecteur<QString>, &OperationsVector<QString>},
+    {&TypeInfoTGUID, &OperationsVecteur<TGUID>, &OperationsVector<TGUID>},
+    {&TypeInfoByte, &OperationsVecteurQByteArray, &OperationsQByteArray},
 };
 } // namespace
 
 const TOperationsVecteur* OperationsVecteurDeType(const TTypeInfo* ATypeInfo) {
     if (!ATypeInfo || ATypeInfo->Kind != tkDynArray)
         return nullptr;
-    for (const TVecteurConnu& v : VecteursConnus)
-        if (v.Element == ATypeInfo->TypeElement && v.Operations->Taille == ATypeInfo->Taille)
+    for (const TVecteurConnu& v : VecteursConnus) {
+        const bool memesOperations = ATypeInfo->TableauDynamique ? ATypeInfo->TableauDynamique == v.Tableau
+                                                                 : v.Tableau != &OperationsQByteArray;
+        if (v.Element == ATypeInfo->TypeElement && v.Operations->Taille == ATypeInfo->Taille && memesOperations)
             return v.Operations;
+    }
     return nullptr;
 }
 

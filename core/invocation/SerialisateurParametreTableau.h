@@ -5,6 +5,7 @@
 
 #include "core/invocation/SerialisationGenerique.h"
 
+#include <QtCore/QByteArray>
 #include <memory>
 
 namespace vsm {
@@ -27,6 +28,16 @@ inline constexpr TOperationsVecteur OperationsVecteur = {
     [](const void* v) -> int64_t { return int64_t(static_cast<const std::vector<T>*>(v)->size()); },
     [](void* v) -> void* { return static_cast<std::vector<T>*>(v)->data(); },
     [](void* v, int64_t n) { static_cast<std::vector<T>*>(v)->resize(size_t(n)); },
+};
+
+// The same for a QByteArray.
+inline constexpr TOperationsVecteur OperationsVecteurQByteArray = {
+    int32_t(sizeof(QByteArray)),
+    [](void* v) { new (v) QByteArray(); },
+    [](void* v) { static_cast<QByteArray*>(v)->~QByteArray(); },
+    [](const void* v) -> int64_t { return int64_t(static_cast<const QByteArray*>(v)->size()); },
+    [](void* v) -> void* { return static_cast<QByteArray*>(v)->data(); },
+    [](void* v, int64_t n) { static_cast<QByteArray*>(v)->resize(qsizetype(n)); },
 };
 
 // The vector operations for a dynamic-array type descriptor, when the element type is one

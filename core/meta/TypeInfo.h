@@ -14,6 +14,7 @@
 #include "core/objects/Instanciateur.h"
 #include "platform/rtl/Guid.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <cstdint>
 #include <span>
@@ -101,6 +102,13 @@ inline constexpr TOperationsTableauDynamique OperationsVector = {
     [](const void* t) -> int64_t { return int64_t(static_cast<const std::vector<T>*>(t)->size()); },
     [](void* t) -> void* { return static_cast<std::vector<T>*>(t)->data(); },
     [](void* t, int64_t n) { static_cast<std::vector<T>*>(t)->resize(size_t(n)); },
+};
+
+// The same for a QByteArray of bytes.
+inline constexpr TOperationsTableauDynamique OperationsQByteArray = {
+    [](const void* t) -> int64_t { return int64_t(static_cast<const QByteArray*>(t)->size()); },
+    [](void* t) -> void* { return static_cast<QByteArray*>(t)->data(); },
+    [](void* t, int64_t n) { static_cast<QByteArray*>(t)->resize(qsizetype(n)); },
 };
 
 struct TTypeInfo {

@@ -21,11 +21,6 @@ int32_t ComparateurChampLogin(const void* A, const void* B);
 // does for TBytes, which a QByteArray is not).
 int32_t ComparerQByteArray(const void* A, const void* B);
 
-inline constexpr TOperationsTableauDynamique OperationsQByteArray = {
-    [](const void* t) -> int64_t { return int64_t(static_cast<const QByteArray*>(t)->size()); },
-    [](void* t) -> void* { return static_cast<QByteArray*>(t)->data(); },
-    [](void* t, int64_t n) { static_cast<QByteArray*>(t)->resize(qsizetype(n)); },
-};
 inline constexpr TTypeInfo TypeInfoQByteArray{.Kind = tkDynArray,
                                               .Nom = "TBytes",
                                               .Taille = int32_t(sizeof(QByteArray)),
