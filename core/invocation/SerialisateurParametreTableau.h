@@ -37,7 +37,11 @@ inline constexpr TOperationsVecteur OperationsVecteurQByteArray = {
     [](void* v) { static_cast<QByteArray*>(v)->~QByteArray(); },
     [](const void* v) -> int64_t { return int64_t(static_cast<const QByteArray*>(v)->size()); },
     [](void* v) -> void* { return static_cast<QByteArray*>(v)->data(); },
-    [](void* v, int64_t n) { static_cast<QByteArray*>(v)->resize(qsizetype(n)); },
+    // Emptied, it frees its bytes: a record's memory may be released without destroying it.
+    [](void* v, int64_t n) {
+        auto* b = static_cast<QByteArray*>(v);
+        n == 0 ? b->clear() : b->resize(qsizetype(n));
+    },
 };
 
 // The vector operations for a dynamic-array type descriptor, when the element type is one
