@@ -38,7 +38,7 @@ test: build
 ASAN_LABELS := platform|core|store|model|services
 test-asan: setup
 	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DVSM_SANITIZE=ON >/dev/null
-	cmake --build $(ASAN_BUILD) -j $(JOBS) --target $$(cd $(ASAN_BUILD) && ctest -N -L '$(ASAN_LABELS)' | sed -n 's/^ *Test *#[0-9]*: */test_/p' | tr '\n' ' ')
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target $$(cd $(ASAN_BUILD) && ctest -N -L '$(ASAN_LABELS)' | sed -n 's/^ *Test *#[0-9]*: *\([^ ]*\)/test_\1/p' | sed 's/_shard[0-9]*$$//' | sort -u | tr '\n' ' ')
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -L '$(ASAN_LABELS)'
 
 bench: setup
