@@ -24,7 +24,7 @@ A declaration file:
     unite = "NetTableAmb_Classe"    # hand-written unit (classes marked manuel, the manager);
                                     #   default NetTableAmb_<nom> (NetTableCP_<nom> with commun)
     commun = false                  # a table common to every product (TNetXiCommunProduits)
-    minimum = { POV_AMBERON = "20.0.0.0" }  # per product kind; kinds not named: none
+    minimum = { POV_AMBERON = "20.0.0.0" }  # per product kind; kinds not named: no minimum
     gestionnaire = "TGestionnaireArticlesInitiauxClasse"  # default-rows manager, in <unite>.h,
                                     #   constructed from the TBaseXiAmb*
     aucune_courante = false         # the table has no current stored form
