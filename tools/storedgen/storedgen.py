@@ -49,6 +49,14 @@ A declaration file:
     aucune = true                   # optional: no stored form at all there
     ...                             # then as a current layout (no writing)
 
+Records of the stored layouts only (a nested link, say) are declared beside the
+tables; a field of such a record has no in-memory counterpart of that type, so
+it goes with 'memoire = ""' in a hand-written layout that converts it:
+
+    [[enregistrements]]
+    nom = "TypeNetLienExterne"
+    champs = [["NatureDocument", "Word"], ["IdentFichierExterne", "Cardinal"]]
+
 A stored field is copied into the in-memory field of its name (or of its
 'memoire'; "" drops it). Options of a field:
     table = "Y"        the field holds the ident of an article of Y; in memory its
@@ -241,6 +249,7 @@ class Generateur:
         self.tables = {}    # name -> (declaration, stem)
         self.ordre = []
         self.fichiers = []  # (stem, [table names])
+        self.enregistrements = {}  # stem -> stored-only records, in order
 
     def entete_genere(self, stem):
         return f"{self.prefixe_decl}/{stem}.h" if self.prefixe_decl else f"{stem}.h"
@@ -252,6 +261,18 @@ class Generateur:
         self.ajouter_declaration(stem, d)
 
     def ajouter_declaration(self, stem, d):
+        inconnues = set(d) - {"tables", "enregistrements"}
+        if inconnues:
+            raise DeclarationError(f"{stem}: unknown key(s) {sorted(inconnues)}")
+        for r in d.get("enregistrements", []):
+            nom = identifiant(r.get("nom"), "stored record")
+            if nom in self.cat.enregistrements or nom in self.cat.enumerations:
+                raise DeclarationError(f"stored record '{nom}' is already a type")
+            inconnues = set(r) - {"nom", "champs"}
+            if inconnues:
+                raise DeclarationError(f"stored record {nom}: unknown key(s) {sorted(inconnues)}")
+            self.cat.enregistrements[nom] = (self.cle(stem), r.get("champs", []), None)
+            self.enregistrements.setdefault(stem, []).append(nom)
         noms = []
         for t in d.get("tables", []):
             nom = identifiant(t.get("nom"), "table")
@@ -482,6 +503,17 @@ class Generateur:
         entetes = []
         corps_h, corps_c = [], []
         inclus_c = {'"core/options/Type_ProduitOrvandel.h"', '"store/net/NetBase.h"'}
+        for nom in self.enregistrements.get(stem, []):
+            champs = self.cat.enregistrements[nom][1]
+            for ch in champs:
+                if isinstance(ch, list) and len(ch) == 2:
+                    ty = self.cat.resoudre(ch[1], cle)
+                    if ty.entete:
+                        entetes.append(ty.entete)
+                    if ty.fichier and ty.fichier != cle:
+                        entetes.append(self.entete_fichier(ty.fichier))
+            rh, _ = self.gt.enregistrement(nom, champs, cle)
+            corps_h += rh
         for p in prep:
             entetes.append(self.gt.entete_genere(self.cat.enregistrements[p["rec"]][0]))
             inclus_c.add(f'"{self.gt.entete_table(p["nom"])}"')

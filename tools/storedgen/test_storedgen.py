@@ -48,6 +48,16 @@ produits = ["POV_TEV"]
 avant = "16"
 aucune = true
 
+[[enregistrements]]
+nom = "TypeNetLien"
+champs = [["Nature", "Word"], ["Adresse", "string"], ["IdentNiveau", "Cardinal"]]
+
+[[tables]]
+nom = "Niveau"
+[tables.courante]
+manuel = true
+champs = [["Ident", "Cardinal"], ["Lien", "TypeNetLien", { memoire = "" }], ["Libelle", "string"]]
+
 [[tables]]
 nom = "Dispo"
 apres_instanciation = "ApresInstanciationDispo"
@@ -111,6 +121,9 @@ REFUS = [
     ("reference by table and by kind", '[[tables]]\nnom = "Dispo"\n[tables.courante]\n'
      'champs = [["Genre", "TypeGenre"], ["IdentArticle", "Cardinal", { genre = "Genre", enumeration = "TypeGenre", '
      'table = "Niveau" }]]', "both a table and a kind"),
+    ("unknown key of a file", '[[tablse]]\nnom = "Niveau"', "unknown key"),
+    ("stored record named as a table record", '[[enregistrements]]\nnom = "TypeNiveau"\n'
+     'champs = [["Ident", "Cardinal"]]', "already a type"),
     ("lower-case section", '[[tables]]\nnom = "Niveau"\nsection = "niveau"\n[tables.courante]\n'
      'champs = [["Ident", "Cardinal"]]', "capitals"),
 ]
@@ -138,6 +151,13 @@ class Generation(unittest.TestCase):
         # The in-memory record's own array descriptor is reused, not written again.
         self.assertNotIn("inline constexpr TTypeInfo TypeInfo_Tableau_0_2_TDateTime", self.h)
         self.assertIn('#include "tdecl/Tables.h"', self.h)
+
+    def test_stored_only_records(self):
+        # Written before the layouts that hold them, with their descriptor.
+        self.assertLess(self.h.index("struct TypeNetLien {"), self.h.index("struct TypeNetNiveau {"))
+        self.assertIn("inline constexpr TTypeInfo TypeInfoTypeNetLien", self.h)
+        self.assertIn("TypeNetLien Lien;", self.h)
+        self.assertNotIn("ASource.Lien", self.c)
 
     def test_conversions(self):
         self.assertIn("ADestination.NumeroNiveau = ConvertirIdentEnNumero(TableNetDansBase<TXiNiveau>("
