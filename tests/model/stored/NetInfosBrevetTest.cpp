@@ -4,6 +4,9 @@
 // base is read, the student moved to the history), and the exam information
 // made for the students that lacked it.
 
+#include "core/meta/BinaryFormatter.h"
+#include "core/meta/Flux.h"
+#include "core/meta/FormatSerialisation.h"
 #include "core/options/Type_ProduitOrvandel.h"
 #include "model/stored/NetTableAmb_InfosBrevetEleve.h"
 #include "model/tables/TableAmb_AvisChefDEtablissement.h"
@@ -292,6 +295,64 @@ TEST_F(NetInfosBrevet, OnceAnOlderGradesFileIsReadEachStudentAndLevelWithAssessm
     ASSERT_NE(infosBruno, 0u);
     EXPECT_EQ(Infos().Contenu(infosBruno)->NumeroRelationElevePilier, relationBruno);
     EXPECT_EQ(Infos().ChercherParEleveEtPalier(chloe, p3), infosChloe);
+}
+
+TEST_F(NetInfosBrevet, ABlockOfAPlatformFileOf20IsReadRecordByRecordThenGivenItsOpinions) {
+    FNetBase->CreerConvertisseurs();
+    Instancier(POV_AMBERON, V({20, 0, 0, 0}));
+    TNetXi* net = Net(u"INFOSBREVETELEVE");
+    ASSERT_NE(net, nullptr);
+    const uint32_t p3 = Palier(QStringLiteral("P3"), 3);
+    const uint32_t preuves = Avis(OCACDE_DoitFaireSesPreuves, 1);
+    const uint32_t alice = FArticles.Eleve(QStringLiteral("Alice"));
+    const uint32_t bruno = FArticles.Eleve(QStringLiteral("Bruno"));
+
+    // The block: last ident, count, then each record behind its check word,
+    // 33 bytes: five Cardinals, the opinion code, a Cardinal and a date.
+    QByteArray octets;
+    auto u32 = [&](uint32_t AValeur) {
+        for (int i = 0; i < 4; ++i)
+            octets.append(char((AValeur >> (8 * i)) & 0xFF));
+    };
+    u32(8);
+    u32(2);
+    struct Enregistrement {
+        uint32_t Ident;
+        uint32_t Eleve;
+        uint8_t Avis;
+    };
+    for (const Enregistrement& r : {Enregistrement{7, Ident<TXiEleve>(alice), Avis_Doit_Faire_Ses_Preuves},
+                                    Enregistrement{8, Ident<TXiEleve>(bruno), Avis_Favorable}}) {
+        u32(CanaryArticle);
+        u32(r.Ident);
+        u32(r.Eleve);
+        u32(999); // the stored level, not used
+        u32(0);
+        u32(1);
+        octets.append(char(r.Avis));
+        u32(0);
+        const double date = 45000;
+        octets.append(reinterpret_cast<const char*>(&date), sizeof date);
+    }
+    TFluxMemoire flux(octets);
+    IPtr<IInterface> f(Creer<TBinaryFormatter>(nullptr, true, &flux, false)->Interface());
+    IPtr<IFormatter> formatter = Supports<IFormatter>(f);
+    net->Deserialiser(formatter.get(), &TFSComplet);
+    ASSERT_EQ(Infos().NombreArticles(), 2u);
+    EXPECT_EQ(flux.Position(), flux.Size());
+    EXPECT_FALSE(FNetBase->Convertisseurs()->TraiterPostLecture());
+
+    const TypeInfosBrevetEleve* a = Infos().Contenu(Infos().NumeroDIdent(7));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->NumeroEleve, alice);
+    EXPECT_EQ(a->NumeroPalier, p3);
+    EXPECT_EQ(a->EvaluationA2LangueRegionale, 1u);
+    EXPECT_EQ(a->DateAttestationSocle, 45000.0);
+    EXPECT_EQ(a->NumeroAvisChefDEtablissement, preuves);
+    // The base has no opinion labelled "Favorable": none.
+    const TypeInfosBrevetEleve* b = Infos().Contenu(Infos().NumeroDIdent(8));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->NumeroAvisChefDEtablissement, 0u);
 }
 
 } // namespace
