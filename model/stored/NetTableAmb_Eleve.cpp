@@ -1,5 +1,6 @@
 #include "model/stored/NetTableAmb_Eleve.h"
 
+#include "core/options/Type_ProduitOrvandel.h"
 #include "model/tables/TableAmb_DivisionGEP.h"
 #include "model/tables/TableAmb_Etablissement.h"
 #include "model/tables/TableAmb_EtablissementBase.h"
@@ -10,6 +11,8 @@
 #include "model/tables/TableAmb_RegimeSortie.h"
 #include "model/tables/TableAmb_StatutEleve.h"
 #include "model/tables/decl/Lieux.h"
+#include "store/net/ConvertisseurRessourceHistorique.h"
+#include "store/net/NetBase.h"
 
 namespace vsm {
 
@@ -206,6 +209,19 @@ void TNetEleveGEPTEVAvantAmberon::CompleterLecture(const TypeNetEleveGEPTEVAvant
                  static_cast<TXiEtablissementBase*>(TableNetDansBase<TXiEtablissementBase>(BaseXi())))
         ADestination.NumeroEtablissementBase = etablissements->GetNumeroEtablissementPrincipal();
     ADestination.DateEntreeEtablissement = 0;
+}
+
+// --- Converters
+
+void ApresInstanciationEleve(TNetBase* ANetBase, TNetXi*) {
+    TDictionnaireConvertisseurs* convertisseurs = ANetBase ? ANetBase->Convertisseurs() : nullptr;
+    if (!convertisseurs || ANetBase->GenreProduit() != POV_KORVANE ||
+        !(ANetBase->GetVersionBase() < TypeVersion({20}, QString())))
+        return;
+    const QString nom = QString::fromUtf16(NomConvertisseurEleveHistorique);
+    if (!convertisseurs->ContainsKey(nom))
+        convertisseurs->AjouterConvertisseur(
+            nom, IPtr<IInterface>(static_cast<ITranslateurCardinal*>(Creer<TConvertisseurEleveHistorique>())));
 }
 
 } // namespace vsm

@@ -96,4 +96,9 @@ protected:
                           IPtr<IErreur>& AErreur, uint8_t AGenre) override;
 };
 
+// Grades files before 20 get the history students' converter, which the
+// stored forms of the records of students share, in the base's converter
+// dictionary (when it has one).
+void ApresInstanciationEleve(TNetBase* ANetBase, TNetXi* ANet);
+
 } // namespace vsm

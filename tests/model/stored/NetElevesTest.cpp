@@ -12,6 +12,7 @@
 #include "model/tables/TableAmb_EleveGEP.h"
 #include "model/tables/TableAmb_EtablissementBase.h"
 #include "model/tables/TableAmb_RegimeSortie.h"
+#include "store/net/ConvertisseurRessourceHistorique.h"
 #include "tests/model/stored/BaseNetEssai.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,19 @@ TEST_F(NetEleves, TheLayoutFollowsTheProductKindAndTheVersion) {
     for (const Minimum& m : minimums)
         EXPECT_EQ(VersionMinimaleNet(m.Description, m.Produit), m.Version)
             << m.Description.Table << " " << int(m.Produit);
+}
+
+// The records of students of grades files before 20 share the history
+// students' converter.
+TEST_F(NetEleves, GradesFilesBefore20GetTheHistoryStudentsConverter) {
+    const QString nom = QString::fromUtf16(NomConvertisseurEleveHistorique);
+    Convertisseurs();
+    for (const auto& [produit, version] : {std::pair<uint8_t, uint8_t>{POV_AMBERON, 19}, {POV_KORVANE, 20}}) {
+        Instancier(produit, V({version}));
+        EXPECT_FALSE(Convertisseurs().ContainsKey(nom)) << int(produit);
+    }
+    Instancier(POV_KORVANE, V({19}));
+    EXPECT_NE(ConvertisseurNomme<TConvertisseurEleveHistorique>(&Convertisseurs(), nom), nullptr);
 }
 
 TEST_F(NetEleves, AStudentKeepsItsReferencesBothWays) {
