@@ -14,6 +14,9 @@
 #include "store/net/ConvertisseurRessourceHistorique.h"
 #include "store/net/NetBase.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace vsm {
 
 namespace {
@@ -147,6 +150,44 @@ void TNetEleveAvant22::CompleterLecture(const TypeNetEleveAvant22& ASource, Type
 void TNetEleveAvant23::CompleterLecture(const TypeNetEleveAvant23& ASource, TypeEleve& ADestination,
                                         IPtr<IErreur>& AErreur, uint8_t) {
     LireEleve(*this, ASource, ADestination, AErreur);
+}
+
+void TNetEleveTEVAvantAmberon::CompleterLecture(const TypeNetEleveTEVAvantAmberon& ASource, TypeEleve& ADestination,
+                                                IPtr<IErreur>& AErreur, uint8_t) {
+    TReferences r(*this, AErreur);
+    LireNaissance(r, ASource.InfoNaissance, ADestination.InfoNaissance);
+
+    const TypeNetInfoAnneeAvantAmberon& a = ASource.InfosAnnees[0];
+    ADestination.ScolariteActive.NumeroMEF = r.Numero<TXiMEF>(a.IdentMEF);
+    ADestination.ScolariteActive.Redoublant = a.Redoublant;
+    ADestination.ScolariteActive.NumeroRegimeEleve = r.Numero<TXiRegimeEleve>(a.IdentRegimeEleve);
+    ADestination.ScolariteActive.NumeroRegimeSortie = r.Numero<TXiRegimeSortie>(a.IdentRegimeSortie, true);
+    ADestination.ScolariteActive.NumeroStatutEleve = r.Numero<TXiStatutEleve>(a.IdentStatutEleve);
+    ADestination.ScolariteActive.DateDebutScolarite = a.DateDebutScolarite;
+    ADestination.ScolariteActive.DateFinScolarite = a.DateFinScolarite;
+    const TypeNetInfoAnneeAvantAmberon& p = ASource.InfosAnnees[1];
+    ADestination.ScolaritePrecedente.NumeroMEF = r.Numero<TXiMEF>(p.IdentMEF);
+    ADestination.ScolaritePrecedente.NumeroStatutEleve = r.Numero<TXiStatutEleve>(p.IdentStatutEleve);
+    ADestination.ScolaritePrecedente.DateDebutScolarite = p.DateDebutScolarite;
+    ADestination.ScolaritePrecedente.DateFinScolarite = p.DateFinScolarite;
+    ADestination.ScolaritePrecedente.NomClasse = p.NomClasse;
+    ADestination.ScolaritePrecedente.NumeroEtablissement = 0;
+
+    const QString division = ASource.NomDivisionGEP;
+    auto* divisions = static_cast<TXiDivisionGEP*>(TableNetDansBase<TXiDivisionGEP>(BaseXi()));
+    const bool connue = !division.isEmpty() && divisions &&
+                        (divisions->GetNumeroParNomEtPartie(division, false) != 0 ||
+                         divisions->GetNumeroParNomEtPartie(division, true) != 0);
+    ADestination.NomDivisionGEP = connue ? division : QString();
+
+    TypeRegimeEleve regime;
+    auto* regimes = static_cast<TXiRegimeEleve*>(TableNetDansBase<TXiRegimeEleve>(BaseXi()));
+    const TypeRepasEleve repas = regimes && ADestination.ScolariteActive.NumeroRegimeEleve != 0 &&
+                                         regimes->LireArticleSiExiste(ADestination.ScolariteActive.NumeroRegimeEleve,
+                                                                      regime)
+                                     ? regime.GenreRegime
+                                     : TypeRepasEleve(0);
+    std::fill(std::begin(ADestination.RegimeHebdomadaire), std::end(ADestination.RegimeHebdomadaire), repas);
 }
 
 // --- Imported students

@@ -61,6 +61,22 @@ protected:
                           uint8_t AGenre) override;
 };
 
+// Timetable files before 20 (any kind of change): both years from the
+// array, the current one first; no establishment of the previous year; the
+// division's name kept only when a division of the ministry import bears
+// it; every day's meals those of the student's regime. The logins these
+// students get (a main one computed from the name with a new password, a
+// workspace one) need the logins' name rules, which this layer does not
+// have yet: both stay 0, which the student table refuses.
+class TNetEleveTEVAvantAmberon : public TNetEleveTEVAvantAmberon_Base {
+public:
+    using TNetEleveTEVAvantAmberon_Base::TNetEleveTEVAvantAmberon_Base;
+
+protected:
+    void CompleterLecture(const TypeNetEleveTEVAvantAmberon& ASource, TypeEleve& ADestination,
+                          IPtr<IErreur>& AErreur, uint8_t AGenre) override;
+};
+
 // --- Imported students. The exit regime of the current year is required.
 
 class TNetEleveGEP : public TNetEleveGEP_Base {

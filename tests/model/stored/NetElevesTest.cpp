@@ -11,6 +11,7 @@
 #include "model/tables/TableAmb_Eleve.h"
 #include "model/tables/TableAmb_EleveGEP.h"
 #include "model/tables/TableAmb_EtablissementBase.h"
+#include "model/tables/TableAmb_RegimeEleve.h"
 #include "model/tables/TableAmb_RegimeSortie.h"
 #include "store/net/ConvertisseurRessourceHistorique.h"
 #include "tests/model/stored/BaseNetEssai.h"
@@ -42,6 +43,25 @@ protected:
         return e;
     }
 
+    // A division of the ministry import in a second base establishment.
+    uint32_t Division(const QString& ANom, uint32_t& AEtablissementBase) {
+        TypeEtablissement etablissement;
+        etablissement.Nom = QStringLiteral("Lycée Victor Hugo");
+        TypeEtablissementBase eb;
+        FBase.Xi<TXiEtablissementBase>().LireArticle(FPrincipal, eb);
+        eb.Rang = Et_Secondaire;
+        eb.NumeroEtablissement = FBase.Xi<TXiEtablissement>().Creer(etablissement);
+        AEtablissementBase = FBase.Xi<TXiEtablissementBase>().Creer(eb);
+        TypeContrat contrat;
+        contrat.Code = QStringLiteral("10");
+        TypeDivisionGEP division;
+        FBase.Xi<TXiDivisionGEP>().InitialiserArticle(division);
+        division.Nom = ANom;
+        division.NumeroContrat = FBase.Xi<TXiContrat>().Creer(contrat);
+        division.NumeroEtablissementBase = AEtablissementBase;
+        return FBase.Xi<TXiDivisionGEP>().Creer(division);
+    }
+
     static const char* NomDisposition(const TDescriptionNetTable& ADescription, uint8_t AProduit,
                                       const std::vector<uint8_t>& AVersion) {
         const TRegleDispositionNet* r = RegleDispositionNet(ADescription, AProduit, V(AVersion));
@@ -63,7 +83,7 @@ TEST_F(NetEleves, TheLayoutFollowsTheProductKindAndTheVersion) {
     const Cas cas[] = {
         {eleve, POV_AMBERON, {19}, "TNetEleveAutresAvantAmberon"}, // the current layout, read only
         {eleve, POV_SN, {8}, "TNetEleveAutresAvantAmberon"},
-        {eleve, POV_TEV, {19}, nullptr},
+        {eleve, POV_TEV, {19}, "TNetEleveTEVAvantAmberon"},
         {eleve, POV_KORVANE, {11}, nullptr},
         {eleve, POV_KORVANE, {19, 9}, nullptr},
         {eleve, POV_KORVANE, {20}, "TNetEleveAvant21"},
@@ -119,7 +139,7 @@ TEST_F(NetEleves, AStudentKeepsItsReferencesBothWays) {
     d.Prenom2 = QStringLiteral("Louis");
     d.NumeroSecuriteSociale.Numero = QStringLiteral("1840512345678");
     d.NumeroSecuriteSociale.Cle = QStringLiteral("42");
-    d.RegimeHebdomadaire[2] = TypeRepasEleve{RepasMidi};
+    d.RegimeHebdomadaire[2] = TypeRepasEleve(1u << RepasSoir);
     d.APER = TE_Oui;
     d.EstExtrait = true;
     d.EstExportePostBac = true;
@@ -140,7 +160,7 @@ TEST_F(NetEleves, AStudentKeepsItsReferencesBothWays) {
     EXPECT_EQ(lu.Prenom2, d.Prenom2);
     EXPECT_EQ(lu.NumeroSecuriteSociale.Numero, d.NumeroSecuriteSociale.Numero);
     EXPECT_EQ(lu.NumeroSecuriteSociale.Cle, d.NumeroSecuriteSociale.Cle);
-    EXPECT_EQ(lu.RegimeHebdomadaire[2], TypeRepasEleve{RepasMidi});
+    EXPECT_EQ(lu.RegimeHebdomadaire[2], TypeRepasEleve(1u << RepasSoir));
     EXPECT_EQ(lu.APER, TE_Oui);
     // Neither flag is stored.
     EXPECT_FALSE(lu.EstExtrait);
@@ -258,22 +278,8 @@ TEST_F(NetEleves, AnImportedStudentOfAnOlderTimetableFile) {
     Instancier(POV_TEV, V({19}));
     auto* net = Net<TNetEleveGEPTEVAvantAmberon>(u"ELEVEGEP");
     ASSERT_NE(net, nullptr);
-    // A second base establishment holds a division.
-    TypeEtablissement etablissement;
-    etablissement.Nom = QStringLiteral("Lycée Victor Hugo");
-    TypeEtablissementBase eb;
-    FBase.Xi<TXiEtablissementBase>().LireArticle(FPrincipal, eb);
-    eb.Rang = Et_Secondaire;
-    eb.NumeroEtablissement = FBase.Xi<TXiEtablissement>().Creer(etablissement);
-    const uint32_t secondaire = FBase.Xi<TXiEtablissementBase>().Creer(eb);
-    TypeContrat contrat;
-    contrat.Code = QStringLiteral("10");
-    TypeDivisionGEP division;
-    FBase.Xi<TXiDivisionGEP>().InitialiserArticle(division);
-    division.Nom = QStringLiteral("2NDE1");
-    division.NumeroContrat = FBase.Xi<TXiContrat>().Creer(contrat);
-    division.NumeroEtablissementBase = secondaire;
-    const uint32_t numeroDivision = FBase.Xi<TXiDivisionGEP>().Creer(division);
+    uint32_t secondaire = 0;
+    const uint32_t numeroDivision = Division(QStringLiteral("2NDE1"), secondaire);
 
     struct Cas {
         uint32_t IdentDivision;
@@ -314,6 +320,65 @@ TEST_F(NetEleves, AnImportedStudentOfAnOlderTimetableFile) {
         EXPECT_EQ(lu.DateModifSconet, 0);
         EXPECT_EQ(lu.NumeroCoordonneesMemoire, 0u);
     }
+}
+
+// Timetable files before 20: the division's name is kept only when the
+// ministry import has that division; every day takes the regime's meals.
+TEST_F(NetEleves, AStudentOfAnOlderTimetableFile) {
+    Instancier(POV_TEV, V({19}));
+    auto* net = Net<TNetEleveTEVAvantAmberon>(u"ELEVE");
+    ASSERT_NE(net, nullptr);
+    uint32_t secondaire = 0;
+    Division(QStringLiteral("2NDE1"), secondaire);
+    TypeRegimeEleve regime;
+    FBase.Xi<TXiRegimeEleve>().InitialiserArticle(regime);
+    regime.LibelleLong = QStringLiteral("Demi-pensionnaire");
+    regime.GenreRegime = TypeRepasEleve(1u << RepasMidi);
+    const uint32_t demiPension = FBase.Xi<TXiRegimeEleve>().Creer(regime);
+
+    struct Cas {
+        const char* Division;
+        uint32_t IdentRegime;
+        const char* Lu;
+        TypeRepasEleve Repas;
+    };
+    const Cas cas[] = {{"2NDE1", Ident<TXiRegimeEleve>(demiPension), "2NDE1", TypeRepasEleve(1u << RepasMidi)},
+                       {"2NDE9", Ident<TXiRegimeEleve>(demiPension), "", TypeRepasEleve(1u << RepasMidi)},
+                       {"", 0, "", 0}};
+    for (const Cas& c : cas) {
+        TypeNetEleveTEVAvantAmberon s;
+        s.Nom = QStringLiteral("Leroy");
+        s.Prenom = QStringLiteral("Anne");
+        s.NomDivisionGEP = QString::fromUtf8(c.Division);
+        s.InfosAnnees[0].IdentRegimeEleve = c.IdentRegime;
+        s.InfosAnnees[0].IdentRegimeSortie = Ident<TXiRegimeSortie>(FRegimeSortie);
+        s.InfosAnnees[0].Redoublant = true;
+        s.InfosAnnees[1].NomClasse = QStringLiteral("3EME2");
+        s.IdentDefautEtablissement = Ident<TXiEtablissementBase>(secondaire);
+        s.EstDelegue = true;
+        TypeEleve lu;
+        lu.ScolaritePrecedente.NumeroEtablissement = 4;
+        IPtr<IErreur> e;
+        net->ConvertirDepuisStockage(&s, &lu, e, false);
+        EXPECT_FALSE(e) << c.Division;
+        EXPECT_EQ(lu.Nom, QStringLiteral("Leroy"));
+        EXPECT_EQ(lu.NomDivisionGEP, QString::fromUtf8(c.Lu)) << c.Division;
+        for (TypeRepasEleve jour : lu.RegimeHebdomadaire)
+            EXPECT_EQ(jour, c.Repas) << c.Division;
+        EXPECT_TRUE(lu.ScolariteActive.Redoublant);
+        EXPECT_EQ(lu.ScolariteActive.NumeroRegimeSortie, FRegimeSortie);
+        EXPECT_EQ(lu.ScolaritePrecedente.NomClasse, QStringLiteral("3EME2"));
+        EXPECT_EQ(lu.ScolaritePrecedente.NumeroEtablissement, 0u);
+        EXPECT_EQ(lu.NumeroDefautEtablissementBase, secondaire);
+        EXPECT_TRUE(lu.EstDelegue);
+    }
+
+    // The exit regime is required.
+    TypeNetEleveTEVAvantAmberon s;
+    TypeEleve lu;
+    IPtr<IErreur> e;
+    net->ConvertirDepuisStockage(&s, &lu, e, false);
+    EXPECT_EQ(Messages(e), QStringList{Inexistant("TXiRegimeSortie", 0)});
 }
 
 } // namespace
