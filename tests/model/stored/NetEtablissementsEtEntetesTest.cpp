@@ -4,6 +4,9 @@
 // establishments, the built-in rows of a new base and the logos of older
 // letterheads.
 
+#include "core/meta/BinaryFormatter.h"
+#include "core/meta/Flux.h"
+#include "core/meta/FormatSerialisation.h"
 #include "core/options/Type_ProduitOrvandel.h"
 #include "model/stored/NetTableAmb_Entete.h"
 #include "model/stored/NetTableAmb_Etablissement.h"
@@ -39,6 +42,18 @@ protected:
         Etablissements().InitialiserArticle(e);
         e.Nom = ANom;
         return Etablissements().Creer(e);
+    }
+    // The table written through its stored form, emptied, then read back.
+    void RelireTable(const char16_t* ASection, TXiClientServeur_& ATable) {
+        TNetXi* net = Net(ASection);
+        ASSERT_NE(net, nullptr);
+        TFluxMemoire flux;
+        IPtr<IInterface> f(Creer<TBinaryFormatter>(nullptr, true, &flux, false)->Interface());
+        IPtr<IFormatter> formatter = Supports<IFormatter>(f);
+        net->Serialiser(formatter.get(), &TFSComplet);
+        ATable.Vider();
+        flux.SetPosition(0);
+        net->Deserialiser(formatter.get(), &TFSComplet);
     }
     template <class TManager>
     void Appliquer(bool ASansCreation, uint32_t ANombre = 1) {
@@ -364,6 +379,59 @@ TEST_F(NetEtablissementsEtEntetes, NoLogoConverterFromVersion22On) {
     FNetBase->CreerConvertisseurs();
     Instancier(POV_AMBERON, V({22, 0, 0, 0}));
     EXPECT_FALSE(FNetBase->Convertisseurs()->ContainsKey(QString::fromUtf16(NomConvertisseurEnteteAvant22)));
+}
+
+TEST_F(NetEtablissementsEtEntetes, ManagedEstablishmentsAndLetterheadsWrittenThenReadBack) {
+    Instancier(POV_AMBERON, V({23, 0, 0, 0}));
+    Appliquer<TGestionnaireArticlesInitiauxEntete>(false);
+    const uint32_t principal = Entetes().NumeroEntetePrincipal();
+    TypeEnteteCP en;
+    Entetes().InitialiserArticle(en);
+    en.Libelle = QStringLiteral("Secondaire");
+    en.Texte[2] = QStringLiteral("Rue des écoles");
+    en.Height[4] = 14;
+    en.Couleur[0] = -5;
+    en.AlignementTexte = at_Droit;
+    en.Logo = TBytes{0xFF, 0xD8, 0x00, 0x01};
+    const uint32_t entete = Entetes().Creer(en);
+
+    TypeEtablissementBase eb;
+    EtablissementsBase().InitialiserArticle(eb);
+    eb.Rang = Et_Secondaire;
+    eb.NumeroEtablissement = Etablissement(QStringLiteral("Annexe"));
+    eb.NumeroEnteteParDefaut = entete;
+    eb.DateFichiersSconet = 45200.25;
+    eb.CertificatSynchroSconetChiffre = TBytes{7, 0, 7};
+    eb.MotDePasseSynchroSconet.SetEnClair(QStringLiteral("secret"));
+    eb.OrigineConstruction = OC_STSWEB;
+    eb.ExportationSocleENT.SocleEntPartenaire = TSEP_KOSMOS;
+    eb.ExportationSocleENT.SocleEntDestination = TSED_Url;
+    eb.ExportationSocleENT.UrlExportationSocleEnt = QStringLiteral("https://ent.example");
+    const uint32_t ident = EtablissementsBase().IdentDeNumero(EtablissementsBase().Creer(eb));
+
+    RelireTable(u"ENTETE", Entetes());
+    const TypeEnteteCP* relue = Entetes().Contenu(Entetes().NumeroDIdent(Ident<TXiEntete>(entete)));
+    ASSERT_NE(relue, nullptr);
+    EXPECT_EQ(relue->Texte[2], QStringLiteral("Rue des écoles"));
+    EXPECT_EQ(relue->Height[4], 14);
+    EXPECT_EQ(relue->Couleur[0], -5);
+    EXPECT_EQ(relue->AlignementTexte, at_Droit);
+    EXPECT_EQ(relue->Logo, (TBytes{0xFF, 0xD8, 0x00, 0x01}));
+    EXPECT_EQ(Entetes().NombreArticles(), 2u);
+    EXPECT_EQ(Entetes().NumeroEntetePrincipal(), principal);
+
+    RelireTable(u"ETABLISSEMENTBASE", EtablissementsBase());
+    const TypeEtablissementBase* lu = EtablissementsBase().Contenu(EtablissementsBase().NumeroDIdent(ident));
+    ASSERT_NE(lu, nullptr);
+    EXPECT_EQ(lu->Rang, Et_Secondaire);
+    EXPECT_EQ(lu->NumeroEnteteParDefaut, entete);
+    EXPECT_EQ(lu->DateFichiersSconet, 45200.25);
+    EXPECT_EQ(lu->CertificatSynchroSconetChiffre, (TBytes{7, 0, 7}));
+    EXPECT_TRUE(lu->MotDePasseSynchroSconet.MemeValeurQue(eb.MotDePasseSynchroSconet));
+    EXPECT_EQ(lu->OrigineConstruction, OC_STSWEB);
+    EXPECT_EQ(lu->ExportationSocleENT.SocleEntPartenaire, TSEP_KOSMOS);
+    EXPECT_EQ(lu->ExportationSocleENT.SocleEntDestination, TSED_Url);
+    EXPECT_EQ(lu->ExportationSocleENT.UrlExportationSocleEnt, QStringLiteral("https://ent.example"));
 }
 
 } // namespace
