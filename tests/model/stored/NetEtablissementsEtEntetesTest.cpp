@@ -20,6 +20,7 @@
 #include "model/tables/TableCP_FichierExterne.h"
 #include "store/net/ConvertisseurRessourceHistorique.h"
 #include "tests/model/stored/BaseNetEssai.h"
+#include "tests/model/stored/TailleNetEssai.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>
@@ -312,6 +313,15 @@ TEST_F(NetEtablissementsEtEntetes, ExistingRowsOfTheBuiltInLabelsTakeTheirPlace)
     EXPECT_EQ(Entetes().NombreArticles(), 1u);
     EXPECT_EQ(Entetes().NumeroEntetePrincipal(), entete);
     EXPECT_EQ(Entetes().Contenu(entete)->OrigineCreation, OCE_Pre_Principal);
+}
+
+TEST_F(NetEtablissementsEtEntetes, OlderKindsOfEstablishmentTakeTheirFixedSize) {
+    Instancier(POV_TEV, V({19}));
+    auto* net = Net<TNetGenreEtablissementAmbAvant2000>(u"GENREETABLISSEMENT");
+    ASSERT_NE(net, nullptr);
+    TypeNetGenreEtablissementAmbAvant2000 s;
+    s.Libelle = QStringLiteral("COLLEGE");
+    EXPECT_EQ(essai::TailleEnregistrementNet(*net, s), 57);
 }
 
 TEST_F(NetEtablissementsEtEntetes, OldestGradesFilesNumberedTwoKindsOfExternalFileOtherwise) {

@@ -17,6 +17,7 @@
 #include "model/tables/TableAmb_Filiere.h"
 #include "store/net/ConvertisseurRessourceHistorique.h"
 #include "tests/model/stored/BaseNetEssai.h"
+#include "tests/model/stored/TailleNetEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,30 @@ TEST_F(NetFamillesEtiquettesFilieres, TheLayoutsOfEachFile) {
         EXPECT_TRUE(forme(s, c.Filiere, dynamic_cast<TNetFiliere*>(s), dynamic_cast<TNetFiliereKORAvantAmberon*>(s)))
             << quoi;
     }
+}
+
+// Fixed-size older layouts, with their labels filled to the full length.
+TEST_F(NetFamillesEtiquettesFilieres, OlderLayoutsTakeTheirFixedSizeInTheFile) {
+    using essai::TailleEnregistrementNet;
+    Instancier(POV_TEV, V({13}));
+    auto* tev = Net<TNetFamilleTEVAvantAmberon>(u"FAMILLE");
+    ASSERT_NE(tev, nullptr);
+    TypeNetFamilleTEVAvantAmberon ft;
+    ft.Nom = QString(40, QChar(u'x'));
+    EXPECT_EQ(TailleEnregistrementNet(*tev, ft), 67);
+
+    Instancier(POV_KORVANE, V({11}));
+    auto* kor = Net<TNetFamilleKORAvantAmberon>(u"FAMILLE");
+    auto* generique = Net<TNetFamilleGeneriqueKORAvantAmberon>(u"FAMILLEGENERIQUE");
+    auto* etiquette = Net<TNetEtiquetteCoursAvantAmberon>(u"ETIQUETTECOURS");
+    auto* filiere = Net<TNetFiliereKORAvantAmberon>(u"FILIERE");
+    ASSERT_TRUE(kor && generique && etiquette && filiere);
+    EXPECT_EQ(TailleEnregistrementNet(*kor, TypeNetFamilleKORAvantAmberon()), 39);
+    EXPECT_EQ(TailleEnregistrementNet(*generique, TypeNetFamilleGeneriqueKORAvantAmberon()), 111);
+    TypeNetEtiquetteCoursAvantAmberon e;
+    e.Libelle = QStringLiteral("Cours annulé");
+    EXPECT_EQ(TailleEnregistrementNet(*etiquette, e), 92);
+    EXPECT_EQ(TailleEnregistrementNet(*filiere, TypeNetFiliereKORAvantAmberon()), 330);
 }
 
 TEST_F(NetFamillesEtiquettesFilieres, OlderFamiliesHaveOneKindRenumbered) {

@@ -8,6 +8,7 @@
 #include "model/tables/TableAmb_EvaluationLivretScolaire.h"
 #include "model/tables/TableAmb_ExamenScolaire.h"
 #include "tests/model/stored/BaseNetEssai.h"
+#include "tests/model/stored/TailleNetEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,27 @@ TEST_F(NetLivretEtSeriesExamen, TheLayoutsOfEachFile) {
         EXPECT_EQ(Net<TNetEnseignementLivretScolaire>(u"ENSEIGNEMENTLIVRETSCOLAIRE") != nullptr, c.Livret) << quoi;
         EXPECT_EQ(Net<TNetEvaluationLivretScolaire>(u"EVALUATIONLIVRETSCOLAIRE") != nullptr, c.Livret) << quoi;
     }
+}
+
+TEST_F(NetLivretEtSeriesExamen, FixedSizeLayoutsInTheFile) {
+    using essai::TailleEnregistrementNet;
+    Instancier(POV_AMBERON, V({23, 0, 0, 0}));
+    auto* enseignements = Net<TNetEnseignementLivretScolaire>(u"ENSEIGNEMENTLIVRETSCOLAIRE");
+    auto* evaluations = Net<TNetEvaluationLivretScolaire>(u"EVALUATIONLIVRETSCOLAIRE");
+    ASSERT_TRUE(enseignements && evaluations);
+    EXPECT_EQ(TailleEnregistrementNet(*enseignements, TypeNetEnseignementLivretScolaire()), 17);
+    EXPECT_EQ(TailleEnregistrementNet(*evaluations, TypeNetEvaluationLivretScolaire()), 16);
+
+    Instancier(POV_TEV, V({19}));
+    auto* amb = Net<TNetExamenScolaireAMBAvant20_0_0>(u"EXAMENSCOLAIRE");
+    ASSERT_NE(amb, nullptr);
+    TypeNetExamenScolaireAMBAvant20_0_0 s;
+    s.LibelleLong = QString(100, QChar(u'é'));
+    EXPECT_EQ(TailleEnregistrementNet(*amb, s), 413);
+    Instancier(POV_KORVANE, V({11}));
+    auto* kor = Net<TNetExamenScolaireKORAvant12_0_0>(u"EXAMENSCOLAIRE");
+    ASSERT_NE(kor, nullptr);
+    EXPECT_EQ(TailleEnregistrementNet(*kor, TypeNetExamenScolaireKORAvant12_0_0()), 412);
 }
 
 TEST_F(NetLivretEtSeriesExamen, BookletReferencesAreRequiredBothWays) {
