@@ -99,6 +99,7 @@ public:
     TBytes DroitsTEVParDefaut(TypeOrigineCreationAutorisationProfesseur AOrigine) override {
         return TBytes{0xA5, uint8_t(AOrigine)};
     }
+    TBytes ConvertirDroits(const TypeVersion&, const TBytes& ADroits) override { return ADroits; }
 };
 
 TEST_F(AutorisationsProfesseur, DroitsDuProduitDEmploiDuTempsParLaConversionEnregistree) {
