@@ -2,8 +2,12 @@
 // file, both ways of an older file read whole, and the teacher required both
 // ways.
 
+#include "core/meta/BinaryFormatter.h"
+#include "core/meta/Flux.h"
+#include "core/meta/FormatSerialisation.h"
 #include "core/options/Type_ProduitOrvandel.h"
 #include "model/stored/NetTableAmb_BasesProfesseurs.h"
+#include "model/tables/TableAmb_BasesProfesseurs.h"
 #include "model/tables/TableAmb_Professeur.h"
 #include "tests/model/stored/BaseNetEssai.h"
 
@@ -111,6 +115,48 @@ TEST_F(NetBasesProfesseurs, TheTeacherIsRequiredBothWays) {
     net->ConvertirTypeEnNet(b, s, e, 0, GenreConversionModification);
     EXPECT_EQ(s.IdentProfesseur, 0u);
     EXPECT_EQ(Messages(e), QStringList{QStringLiteral("Article inexistant TXiProfesseur - Numero = 0")});
+}
+
+TEST_F(NetBasesProfesseurs, AnEntryWrittenThenReadBackKeepsBothWays) {
+    Instancier(POV_AMBERON, V({20, 0, 0, 0}));
+    auto* net = Net<TNetBasesProfesseurs>(u"BASESPROFESSEURS");
+    ASSERT_NE(net, nullptr);
+    auto& bases = FBase.Xi<TXiBasesProfesseurs>();
+    TypeBasesProfesseurs avant;
+    bases.InitialiserArticle(avant);
+    avant.NumeroProfesseur = FProfesseur;
+    avant.NoGeneration = 4;
+    avant.Vecteur = VBP_Email;
+    avant.InfosRecuperees[ExportBaseProfesseur] = {0, 0, 0, 0, 45100.5, QStringLiteral("Secrétariat")};
+    avant.InfosRecuperees[ImportBaseProfesseur] = {3, 87, 12, 1, 45130.75, QStringLiteral("M. Dupont")};
+    const uint32_t numero = bases.Creer(avant);
+    bases.LireArticle(numero, avant);
+
+    TFluxMemoire flux;
+    IPtr<IInterface> f(Creer<TBinaryFormatter>(nullptr, true, &flux, false)->Interface());
+    IPtr<IFormatter> formatter = Supports<IFormatter>(f);
+    net->Serialiser(formatter.get(), &TFSComplet);
+    bases.Vider();
+    flux.SetPosition(0);
+    net->Deserialiser(formatter.get(), &TFSComplet);
+
+    const uint32_t relu = bases.NumeroDIdent(avant.Ident);
+    ASSERT_NE(relu, 0u);
+    TypeBasesProfesseurs apres;
+    bases.LireArticle(relu, apres);
+    EXPECT_EQ(apres.NumeroProfesseur, FProfesseur);
+    EXPECT_EQ(apres.NoGeneration, 4u);
+    EXPECT_EQ(apres.Vecteur, VBP_Email);
+    for (TypeGenreImportExport g : {ImportBaseProfesseur, ExportBaseProfesseur}) {
+        const TypeNbInfosRecuperees& a = avant.InfosRecuperees[g];
+        const TypeNbInfosRecuperees& b = apres.InfosRecuperees[g];
+        EXPECT_EQ(b.NbDevoirs, a.NbDevoirs);
+        EXPECT_EQ(b.NbNotes, a.NbNotes);
+        EXPECT_EQ(b.NbAppreciations, a.NbAppreciations);
+        EXPECT_EQ(b.NbOrientationsEleve, a.NbOrientationsEleve);
+        EXPECT_EQ(b.Date, a.Date);
+        EXPECT_EQ(b.NomExecuteur, a.NomExecuteur);
+    }
 }
 
 } // namespace
