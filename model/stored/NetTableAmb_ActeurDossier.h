@@ -14,10 +14,10 @@ public:
     using TNetActeurDossier_Base::TNetActeurDossier_Base;
 
 protected:
-    void CompleterLecture(const TypeNetActeurDossier& ASource, TypeActeurDossier& ADestination,
-                          IPtr<IErreur>& AErreur, uint8_t AGenre) override;
-    void CompleterEcriture(const TypeActeurDossier& ASource, TypeNetActeurDossier& ADestination,
-                           IPtr<IErreur>& AErreur, uint8_t AGenre) override;
+    void CompleterLecture(const TypeNetActeurDossier& ASource, TypeActeurDossier& ADestination, IPtr<IErreur>& AErreur,
+                          uint8_t AGenre) override;
+    void CompleterEcriture(const TypeActeurDossier& ASource, TypeNetActeurDossier& ADestination, IPtr<IErreur>& AErreur,
+                           uint8_t AGenre) override;
 };
 
 // Grades files before 12 had no origin: the example actors are known by
@@ -37,10 +37,10 @@ protected:
 
 inline constexpr TChaineRessource NetTableAmb_ActeurDossier_RS_LEleve{"NetTableAmb_ActeurDossier_RS_LEleve",
                                                                       u"L'élève"};
-inline constexpr TChaineRessource NetTableAmb_ActeurDossier_RS_UnProfesseur{
-    "NetTableAmb_ActeurDossier_RS_UnProfesseur", u"Un professeur"};
-inline constexpr TChaineRessource NetTableAmb_ActeurDossier_RS_UnAutreEleve{
-    "NetTableAmb_ActeurDossier_RS_UnAutreEleve", u"Un autre élève"};
+inline constexpr TChaineRessource NetTableAmb_ActeurDossier_RS_UnProfesseur{"NetTableAmb_ActeurDossier_RS_UnProfesseur",
+                                                                            u"Un professeur"};
+inline constexpr TChaineRessource NetTableAmb_ActeurDossier_RS_UnAutreEleve{"NetTableAmb_ActeurDossier_RS_UnAutreEleve",
+                                                                            u"Un autre élève"};
 
 // The three example actors, given to a table that holds none: each found by
 // its origin, else by its name (and then given its origin and name), else

@@ -14,8 +14,8 @@ uint32_t CoursLu(TNetXi& ANet, uint32_t AIdent, IPtr<IErreur>& AErreur) {
 }
 
 uint32_t AbsenceLue(TNetXi& ANet, uint32_t AIdent, bool AObligatoire, IPtr<IErreur>& AErreur) {
-    return ConvertirIdentEnNumero(TableNetDansBase<TXiAbsenceRessource>(ANet.BaseXi()), AIdent, AObligatoire, 0,
-                                  false, AErreur, ANet.Xi());
+    return ConvertirIdentEnNumero(TableNetDansBase<TXiAbsenceRessource>(ANet.BaseXi()), AIdent, AObligatoire, 0, false,
+                                  AErreur, ANet.Xi());
 }
 
 } // namespace
@@ -37,8 +37,8 @@ void TNetAnnulationCours::CompleterEcriture(const TypeAnnulationCours& ASource, 
                                             IPtr<IErreur>& AErreur, uint8_t) {
     ADestination.Ident = ASource.Ident;
     ADestination.DomaineAnnulation = ASource.DomaineAnnulation;
-    ADestination.IdentCours = ConvertirNumeroEnIdent(TableNetDansBase<TXiCours>(BaseXi()), ASource.NumeroCours, true,
-                                                     0, false, AErreur, Xi());
+    ADestination.IdentCours = ConvertirNumeroEnIdent(TableNetDansBase<TXiCours>(BaseXi()), ASource.NumeroCours, true, 0,
+                                                     false, AErreur, Xi());
     ADestination.GenreCauseAnnulation = ASource.GenreCauseAnnulation;
     // Every cause but an absence is stored without one.
     ADestination.IdentCauseAnnulation =

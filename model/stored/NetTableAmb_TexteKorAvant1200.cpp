@@ -9,8 +9,8 @@ namespace vsm {
 void ApresInstanciationTexteKorAvant1200(TNetBase* ANetBase, TNetXi* ANet) {
     if (ANet || !ANetBase || !ANetBase->BaseXi())
         return;
-    if (ANetBase->GenreProduit() != POV_KORVANE ||
-        !(TypeVersion(ANetBase->GetVersionBase().Numeros, QString()) < TypeVersion(std::vector<uint8_t>{12}, QString())))
+    if (ANetBase->GenreProduit() != POV_KORVANE || !(TypeVersion(ANetBase->GetVersionBase().Numeros, QString()) <
+                                                     TypeVersion(std::vector<uint8_t>{12}, QString())))
         return;
     TBaseXi* base = ANetBase->BaseXi();
     if (base->GetTableDeClasse<TXiTexte>())

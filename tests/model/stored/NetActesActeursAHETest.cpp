@@ -23,7 +23,7 @@ TEST_F(NetActesActeursAHE, TheLayoutsOfEachFile) {
     struct Cas {
         uint8_t Produit;
         std::vector<uint8_t> Version;
-        const char* Acte;   // the class taken, "" for none
+        const char* Acte; // the class taken, "" for none
         const char* Acteur;
         const char* AHE;
     };

@@ -29,20 +29,16 @@ TEST_F(NetAlignementsAlternances, WhichFilesHoldTheTables) {
         const char* Alternance; // "ancienne", "courante" or ""
         bool Annees;
     };
-    const Cas cas[] = {{POV_AMBERON, {19}, false, "", false},
-                       {POV_AMBERON, {20, 0, 0, 0}, true, "courante", true},
-                       {POV_KORVANE, {11}, false, "", false},
-                       {POV_KORVANE, {15}, false, "ancienne", false},
-                       {POV_KORVANE, {19}, false, "ancienne", false},
-                       {POV_KORVANE, {20, 0, 0, 0}, true, "courante", true},
-                       {POV_TEV, {19}, true, "ancienne", false},
-                       {POV_TEV, {20, 0, 0, 0}, true, "courante", true}};
+    const Cas cas[] = {
+        {POV_AMBERON, {19}, false, "", false},         {POV_AMBERON, {20, 0, 0, 0}, true, "courante", true},
+        {POV_KORVANE, {11}, false, "", false},         {POV_KORVANE, {15}, false, "ancienne", false},
+        {POV_KORVANE, {19}, false, "ancienne", false}, {POV_KORVANE, {20, 0, 0, 0}, true, "courante", true},
+        {POV_TEV, {19}, true, "ancienne", false},      {POV_TEV, {20, 0, 0, 0}, true, "courante", true}};
     for (const Cas& c : cas) {
         Instancier(c.Produit, V(c.Version));
         SCOPED_TRACE(testing::Message() << int(c.Produit) << " " << int(c.Version[0]));
         EXPECT_EQ(Net<TNetAlignementPrevisionnel>(u"ALIGNEMENTPREVISIONNEL") != nullptr, c.Alignements);
-        EXPECT_EQ(Net<TNetAlignementMatierePrevisionnel>(u"ALIGNEMENTMATIEREPREVISIONNEL") != nullptr,
-                  c.Alignements);
+        EXPECT_EQ(Net<TNetAlignementMatierePrevisionnel>(u"ALIGNEMENTMATIEREPREVISIONNEL") != nullptr, c.Alignements);
         const std::string alternance = Net<TNetAlternanceAmbAvant2000>(u"ALTERNANCE") ? "ancienne"
                                        : Net<TNetAlternance>(u"ALTERNANCE")           ? "courante"
                                                                                       : "";

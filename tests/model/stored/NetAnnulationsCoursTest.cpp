@@ -65,13 +65,12 @@ TEST_F(NetAnnulationsCours, TheLayoutOfEachFile) {
         SCOPED_TRACE(testing::Message() << int(c.Produit) << " " << int(c.Version[0]));
         Instancier(c.Produit, V(c.Version));
         TNetXi* net = Net(u"ANNULATIONCOURS");
-        const std::string classe = dynamic_cast<TNetAnnulationCoursKORAvantAmberon*>(net)
-                                       ? "TNetAnnulationCoursKORAvantAmberon"
-                                   : dynamic_cast<TNetAnnulationCoursTEVAvantAmberon*>(net)
-                                       ? "TNetAnnulationCoursTEVAvantAmberon"
-                                   : dynamic_cast<TNetAnnulationCours*>(net) ? "TNetAnnulationCours"
-                                   : net                                     ? "?"
-                                                                             : "";
+        const std::string classe =
+            dynamic_cast<TNetAnnulationCoursKORAvantAmberon*>(net)   ? "TNetAnnulationCoursKORAvantAmberon"
+            : dynamic_cast<TNetAnnulationCoursTEVAvantAmberon*>(net) ? "TNetAnnulationCoursTEVAvantAmberon"
+            : dynamic_cast<TNetAnnulationCours*>(net)                ? "TNetAnnulationCours"
+            : net                                                    ? "?"
+                                                                     : "";
         EXPECT_EQ(classe, c.Classe);
     }
 }
@@ -83,13 +82,20 @@ TEST_F(NetAnnulationsCours, TheAbsenceTravelsOnlyWithACancellationByAbsence) {
     const uint32_t absence = Ident<TXiAbsenceRessource>(FAbsence);
     struct Cas {
         TypeCauseAnnulationCours Cause;
-        uint32_t IdentEcrit;   // what the stored record holds
-        uint32_t NumeroRelu;   // what reading back gives
+        uint32_t IdentEcrit; // what the stored record holds
+        uint32_t NumeroRelu; // what reading back gives
     };
-    const Cas cas[] = {{cacAbsence, absence, FAbsence},     {cacManuelle, 0, 0},   {cacPourFairePlace, 0, 0},
-                       {cacTemporaire, 0, 0},               {cacSubstitut, 0, 0},  {cacSessionConseil, 0, 0},
-                       {cacConseilDeClasse, 0, 0},          {cacJourFerie, 0, 0},  {cacKorvane, 0, 0},
-                       {cacKorvaneSuperposition, 0, 0},     {cacKorvaneSuperpositionIgnoree, 0, 0}};
+    const Cas cas[] = {{cacAbsence, absence, FAbsence},
+                       {cacManuelle, 0, 0},
+                       {cacPourFairePlace, 0, 0},
+                       {cacTemporaire, 0, 0},
+                       {cacSubstitut, 0, 0},
+                       {cacSessionConseil, 0, 0},
+                       {cacConseilDeClasse, 0, 0},
+                       {cacJourFerie, 0, 0},
+                       {cacKorvane, 0, 0},
+                       {cacKorvaneSuperposition, 0, 0},
+                       {cacKorvaneSuperpositionIgnoree, 0, 0}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(int(c.Cause));
         TypeAnnulationCours a;
@@ -192,9 +198,12 @@ TEST_F(NetAnnulationsCours, TheCausesOfOlderGradesFiles) {
         uint32_t Numero;
         bool Erreur;
     };
-    const Cas cas[] = {{absence, cacAbsence, FAbsence, false}, {9999, cacAbsence, 0, true},
-                       {0, cacManuelle, 0, false},            {-1, cacPourFairePlace, 0, false},
-                       {-2, cacTemporaire, 0, false},         {-3, cacManuelle, 0, false},
+    const Cas cas[] = {{absence, cacAbsence, FAbsence, false},
+                       {9999, cacAbsence, 0, true},
+                       {0, cacManuelle, 0, false},
+                       {-1, cacPourFairePlace, 0, false},
+                       {-2, cacTemporaire, 0, false},
+                       {-3, cacManuelle, 0, false},
                        {-4, cacAbsence, 0, false}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.Stocke);

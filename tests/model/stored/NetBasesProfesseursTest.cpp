@@ -41,10 +41,11 @@ TEST_F(NetBasesProfesseurs, TheLayoutOfEachFile) {
         SCOPED_TRACE(testing::Message() << int(c.Produit) << " " << int(c.Version[0]));
         Instancier(c.Produit, V(c.Version));
         TNetXi* net = Net(u"BASESPROFESSEURS");
-        const std::string classe = dynamic_cast<TNetBasesProfesseursKORAvantAmberon*>(net) ? "TNetBasesProfesseursKORAvantAmberon"
-                                   : dynamic_cast<TNetBasesProfesseurs*>(net)               ? "TNetBasesProfesseurs"
-                                   : net                                                   ? "?"
-                                                                                           : "";
+        const std::string classe = dynamic_cast<TNetBasesProfesseursKORAvantAmberon*>(net)
+                                       ? "TNetBasesProfesseursKORAvantAmberon"
+                                   : dynamic_cast<TNetBasesProfesseurs*>(net) ? "TNetBasesProfesseurs"
+                                   : net                                      ? "?"
+                                                                              : "";
         EXPECT_EQ(classe, c.Classe);
     }
 }

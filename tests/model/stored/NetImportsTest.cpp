@@ -24,10 +24,10 @@ TEST_F(NetImports, WhichFilesHoldTheReportsAndTheLog) {
         bool Rapports;
         bool Sources;
     };
-    const Cas cas[] = {{POV_SN, {10, 0, 0, 0}, true, true},    {POV_SN, {9}, false, false},
-                       {POV_KORVANE, {21}, true, false},        {POV_KORVANE, {22, 0, 0, 0}, true, true},
+    const Cas cas[] = {{POV_SN, {10, 0, 0, 0}, true, true},      {POV_SN, {9}, false, false},
+                       {POV_KORVANE, {21}, true, false},         {POV_KORVANE, {22, 0, 0, 0}, true, true},
                        {POV_AMBERON, {21, 0, 0, 0}, true, true}, {POV_TEV, {20, 0, 0, 0}, true, false},
-                       {POV_AMBERON, {19}, false, false},       {POV_OUTIL, {5}, true, true}};
+                       {POV_AMBERON, {19}, false, false},        {POV_OUTIL, {5}, true, true}};
     for (const Cas& c : cas) {
         Instancier(c.Produit, V(c.Version));
         SCOPED_TRACE(testing::Message() << int(c.Produit) << " " << int(c.Version[0]));
