@@ -1,6 +1,5 @@
 #include "model/stored/NetTableAmb_TexteKorAvant1200.h"
 
-#include "core/options/Type_ProduitOrvandel.h"
 #include "store/net/NetBase.h"
 #include "store/xi/BaseXi.h"
 
@@ -9,8 +8,9 @@ namespace vsm {
 void ApresInstanciationTexteKorAvant1200(TNetBase* ANetBase, TNetXi* ANet) {
     if (ANet || !ANetBase || !ANetBase->BaseXi())
         return;
-    if (ANetBase->GenreProduit() != POV_KORVANE || !(TypeVersion(ANetBase->GetVersionBase().Numeros, QString()) <
-                                                     TypeVersion(std::vector<uint8_t>{12}, QString())))
+    // Only the older layout's files hold the texts.
+    const TDescriptionNetTable& description = TInstanciateurTexte::Description();
+    if (!RegleDispositionNet(description, ANetBase->GenreProduit(), ANetBase->GetVersionBase()))
         return;
     TBaseXi* base = ANetBase->BaseXi();
     if (base->GetTableDeClasse<TXiTexte>())
@@ -19,7 +19,7 @@ void ApresInstanciationTexteKorAvant1200(TNetBase* ANetBase, TNetXi* ANet) {
     base->AjouterTable(textes);
     textes->DefinirAssociationGenres(&base->AssociationGenres());
     textes->DeclarerReferences();
-    InstancierNetTable(TInstanciateurTexte::Description(), ANetBase);
+    InstancierNetTable(description, ANetBase);
 }
 
 QString TexteKorAvant1200DIdent(TBaseXi* ABase, uint32_t AIdent, TXiClientServeur_* ATableConvertie) {
