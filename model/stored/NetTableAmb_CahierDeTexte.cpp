@@ -1,5 +1,7 @@
 #include "model/stored/NetTableAmb_CahierDeTexte.h"
 
+#include "model/stored/NetTableAmb_TexteKorAvant1200.h"
+
 #include "core/journal/DebugLogger.h"
 #include "model/base/BaseXiAmb.h"
 #include "model/tables/TableAmb_CahierDeTexte.h"
@@ -106,10 +108,10 @@ void TNetCahierDeTexteKORAvant12_0_0::InstallerActions() {
 
 void TNetCahierDeTexteKORAvant12_0_0::CompleterLecture(const TypeNetCahierDeTexteKORAvant12_0_0& ASource,
                                                        TypeCahierDeTexte&, IPtr<IErreur>&, uint8_t) {
-    // The older text table of these files is not read by this program: the
-    // content keeps its title and category, with an empty text.
+    // The text lies in the old text table (section "TEXTE" of these files).
     if (FActionContenu)
-        FActionContenu->SetInfos(ASource.Titre.Texte(), QString(), ASource.IdentCategorie);
+        FActionContenu->SetInfos(ASource.Titre.Texte(), TexteKorAvant1200DIdent(BaseXi(), ASource.IdentContenu, Xi()),
+                                 ASource.IdentCategorie);
 }
 
 void TNetCahierDeTexteKORAvantAmberon::InstallerActions() {

@@ -1,5 +1,7 @@
 #include "model/stored/NetTableAmb_Dossier.h"
 
+#include "model/stored/NetTableAmb_TexteKorAvant1200.h"
+
 #include "model/tables/TableAmb_Dossier.h"
 #include "model/tables/TableAmb_Personnel.h"
 #include "store/net/ConvertisseurRessourceHistorique.h"
@@ -111,14 +113,11 @@ void TNetElementDossierKORAvantAmberon::CompleterLecture(const TypeNetElementDos
 
 // --- Medical files
 
-// The old text table (section "TEXTE" of grades files before 12) is read by
-// its own stored form into a table outside the school base's own; until that
-// form exists here, the comments it held read empty, as a text that is
-// missing does.
-void TNetDossierMedicalKORAvant12_0_0::CompleterLecture(const TypeNetDossierMedicalKORAvant12_0_0&,
+// The comments lie in the old text table (section "TEXTE" of these files).
+void TNetDossierMedicalKORAvant12_0_0::CompleterLecture(const TypeNetDossierMedicalKORAvant12_0_0& ASource,
                                                         TypeDossierMedical& ADestination, IPtr<IErreur>&, uint8_t) {
-    ADestination.Commentaire.clear();
-    ADestination.CommentaireParent.clear();
+    ADestination.Commentaire = TexteKorAvant1200DIdent(BaseXi(), ASource.IdentCommentaire, Xi());
+    ADestination.CommentaireParent = TexteKorAvant1200DIdent(BaseXi(), ASource.IdentCommentaireParent, Xi());
 }
 
 // --- Category renumbering

@@ -5,6 +5,7 @@
 
 #include "core/options/Type_ProduitOrvandel.h"
 #include "model/stored/NetTableAmb_CahierDeTexte.h"
+#include "model/stored/NetTableAmb_TexteKorAvant1200.h"
 #include "model/tables/TableAmb_CahierDeTexte.h"
 #include "model/tables/TableAmb_CategorieCahierDeTexte.h"
 #include "model/tables/TableAmb_ContenuDeCours.h"
@@ -253,14 +254,18 @@ TEST_F(NetCahierDeTexte, MissingCategoriesAndStaffMembersOfOlderEntriesAreErrors
     EXPECT_EQ(Visas().NombreArticles(), 0u);
 }
 
-TEST_F(NetCahierDeTexte, AnEntryOfVersion11KeepsItsTitleAndCategory) {
+TEST_F(NetCahierDeTexte, AnEntryOfVersion11KeepsItsTitleCategoryAndText) {
     const uint32_t categorie = Categorie(QStringLiteral("Exercices"));
     Instancier(POV_KORVANE, V({11}));
     TypeNetCahierDeTexteKORAvant12_0_0 s;
     s.Ident = 60;
     s.Titre = QStringLiteral("Révisions");
     s.IdentCategorie = Ident<TXiCategorieCahierDeTexte>(categorie);
-    s.IdentContenu = 12;
+    auto* textes = FBase.GetTableDeClasse<TXiTexte>();
+    ASSERT_NE(textes, nullptr);
+    TypeTexteKorAvant1200 texte;
+    texte.Chaine = QStringLiteral("Exercices 3 et 4 page 52");
+    s.IdentContenu = textes->IdentDeNumero(textes->Creer(texte));
     s.IdentCours = IdentCours;
     s.Domaine.AjouterSemaine(40);
     IPtr<IErreur> e;
@@ -271,7 +276,7 @@ TEST_F(NetCahierDeTexte, AnEntryOfVersion11KeepsItsTitleAndCategory) {
     const uint32_t contenu = Relations().GetPremierContenu(entree);
     ASSERT_NE(contenu, 0u);
     EXPECT_EQ(Contenus().Contenu(contenu)->Titre, QStringLiteral("Révisions"));
-    EXPECT_TRUE(Contenus().Contenu(contenu)->Libelle.isEmpty());
+    EXPECT_EQ(Contenus().Contenu(contenu)->Libelle, QStringLiteral("Exercices 3 et 4 page 52"));
     EXPECT_EQ(Contenus().Contenu(contenu)->NumeroCategorie, categorie);
     EXPECT_EQ(Visas().NombreArticles(), 0u);
 }

@@ -7,6 +7,7 @@
 #include "model/stored/NetTableAmb_Convocation.h"
 #include "model/stored/NetTableAmb_Dossier.h"
 #include "model/stored/NetTableAmb_IndisponibiliteParticipantConseil.h"
+#include "model/stored/NetTableAmb_TexteKorAvant1200.h"
 #include "model/tables/decl/DispensesEtConvocations.h"
 #include "model/tables/TableAmb_Dossier.h"
 #include "model/tables/TableAmb_Eleve.h"
@@ -529,7 +530,13 @@ TEST_F(NetVieScolaire, AMedicalFileOfAGradesFileBefore12) {
     s.NomMedecin = QStringLiteral("Dr Lebrun");
     s.NoTelephoneMedecin = QStringLiteral("0102030405");
     s.HospitatlisationAutorise = true;
-    s.IdentCommentaire = 12;
+    // The comments lie in the old text table; a missing one reads empty.
+    auto* textes = FBase.GetTableDeClasse<TXiTexte>();
+    ASSERT_NE(textes, nullptr);
+    TypeTexteKorAvant1200 texte;
+    texte.Chaine = QStringLiteral("Asthme : ventoline");
+    s.IdentCommentaire = textes->IdentDeNumero(textes->Creer(texte));
+    s.IdentCommentaireParent = s.IdentCommentaire + 50;
     TypeDossierMedical lu;
     lu.Commentaire = QStringLiteral("ancien");
     IPtr<IErreur> e;
@@ -538,7 +545,7 @@ TEST_F(NetVieScolaire, AMedicalFileOfAGradesFileBefore12) {
     EXPECT_EQ(lu.NomMedecin, QStringLiteral("Dr Lebrun"));
     EXPECT_EQ(lu.TelephoneMedecin, QStringLiteral("0102030405"));
     EXPECT_TRUE(lu.HospitatlisationAutorise);
-    EXPECT_TRUE(lu.Commentaire.isEmpty());
+    EXPECT_EQ(lu.Commentaire, QStringLiteral("Asthme : ventoline"));
     EXPECT_TRUE(lu.CommentaireParent.isEmpty());
 }
 
