@@ -4,6 +4,7 @@
 // version, the converters of the base being read, the least articles records
 // point to, and the messages of a record's errors.
 
+#include "core/options/Type_ProduitOrvandel.h"
 #include "model/stored/decl/NetTablesAmb.h"
 #include "store/net/DictionnaireConvertisseurs.h"
 #include "store/net/NetBase.h"
@@ -12,6 +13,8 @@
 #include "tests/model/tables/ArticlesMinimaux.h"
 
 #include <QtCore/QStringList>
+#include <gtest/gtest.h>
+#include <initializer_list>
 #include <vector>
 
 namespace vsm::essai {
@@ -24,11 +27,11 @@ inline TypeVersion V(std::vector<uint8_t> ANumeros) { return TypeVersion(std::mo
 class TBaseNetEssai : public TBaseAmbEssai {
 public:
     TBaseNetEssai() {
-        FNetBase = Creer<TNetBase>(&FBase,
-                                   IPtr<IListeNetFormatterClass>(Creer<TListeNetFormatterClass>(
-                                       &ClasseFormatNetEssai,
-                                       std::vector<const TClasseNetFormatter*>{&ClasseFormatNetEssai})),
-                                   QStringLiteral(".npr"));
+        FNetBase =
+            Creer<TNetBase>(&FBase,
+                            IPtr<IListeNetFormatterClass>(Creer<TListeNetFormatterClass>(
+                                &ClasseFormatNetEssai, std::vector<const TClasseNetFormatter*>{&ClasseFormatNetEssai})),
+                            QStringLiteral(".npr"));
     }
     ~TBaseNetEssai() { FNetBase->Detruire(); }
 
@@ -51,6 +54,36 @@ public:
             FNetBase->CreerConvertisseurs();
         return *FNetBase->Convertisseurs();
     }
+    // The stored forms set up for a version no test uses, so that the next
+    // Instancier sets them up again whatever its version.
+    void Reinitialiser() { Instancier(POV_NONASSIGNE, V({1, 2, 3})); }
+    // The class of the stored form of that section, without its namespace;
+    // empty when there is none.
+    QString ClasseNet(const char16_t* ASection) {
+        TNetXi* net = Net(ASection);
+        return net ? net->ClassName() : QString();
+    }
+    // Which layout a file of that kind and version gets for a section: the
+    // class of its stored form, empty for none.
+    struct TCasDisposition {
+        uint8_t Produit;
+        std::vector<uint8_t> Version;
+        const char16_t* Section;
+        const char* Classe;
+    };
+    void VerifierDispositions(std::initializer_list<TCasDisposition> ACas) {
+        for (const TCasDisposition& c : ACas) {
+            Reinitialiser();
+            Instancier(c.Produit, V(c.Version));
+            QStringList version;
+            for (uint8_t n : c.Version)
+                version << QString::number(n);
+            EXPECT_EQ(ClasseNet(c.Section), QString::fromLatin1(c.Classe))
+                << QString::fromUtf16(c.Section).toStdString() << " of product kind " << int(c.Produit) << ", version "
+                << version.join(QLatin1Char('.')).toStdString();
+        }
+    }
+
     template <class TXi>
     uint32_t Ident(uint32_t ANumero) {
         return FBase.Xi<TXi>().IdentDeNumero(ANumero);

@@ -40,22 +40,16 @@ TEST_F(NetAutorisationsPersonnel, TheLayoutOfEachVersion) {
     };
     const Cas cas[] = {{POV_TEV, V({19}), "TNetAutorisationPersonnelAmbAvant2000"},
                        {POV_KORVANE, V({11, 0, 0, 0}), "TNetAutorisationPersonnelAmbAvant2000"},
-                       {POV_KORVANE, V({10, 5}), nullptr},
-                       {POV_AMBERON, V({19, 9}), nullptr},
+                       {POV_KORVANE, V({10, 5}), ""},
+                       {POV_AMBERON, V({19, 9}), ""},
                        {POV_AMBERON, V({20, 0, 0, 0}), "TNetAutorisationPersonnelAmbAvant2100"},
                        {POV_TEV, V({21, 0, 0, 0}), "TNetAutorisationPersonnelAmbAvant2200"},
                        {POV_KORVANE, V({22, 9}), "TNetAutorisationPersonnelAmbAvant2300"},
                        {POV_AMBERON, V({23, 0, 0, 0}), "TNetAutorisationPersonnel"}};
     for (const Cas& c : cas) {
         Instancier(c.Produit, c.Version);
-        TNetXi* net = Net(u"AUTORISATIONPERSONNEL");
-        const std::string quoi = std::to_string(c.Produit) + " " + c.Version.EnChaine().toStdString();
-        if (!c.Classe) {
-            EXPECT_EQ(net, nullptr) << quoi;
-            continue;
-        }
-        ASSERT_NE(net, nullptr) << quoi;
-        EXPECT_EQ(net->ClassName(), QString::fromLatin1(c.Classe)) << quoi;
+        EXPECT_EQ(ClasseNet(u"AUTORISATIONPERSONNEL"), QString::fromLatin1(c.Classe))
+            << int(c.Produit) << " " << c.Version.EnChaine().toStdString();
     }
 }
 
@@ -67,8 +61,10 @@ TEST_F(NetAutorisationsPersonnel, OlderFilesKnowTheBuiltInProfileByItsLabel) {
         const char16_t* Libelle;
         TypeOrigineCreationAutorisationPersonnel Origine;
     };
-    const Cas cas[] = {{u"profil 1", OCAPe_Pre_Profil1}, {u"PROFIL 1", OCAPe_Pre_Profil1},
-                       {u"Profil 12", OCAPe_Utilisateur}, {u"Vie scolaire", OCAPe_Utilisateur}};
+    const Cas cas[] = {{u"profil 1", OCAPe_Pre_Profil1},
+                       {u"PROFIL 1", OCAPe_Pre_Profil1},
+                       {u"Profil 12", OCAPe_Utilisateur},
+                       {u"Vie scolaire", OCAPe_Utilisateur}};
     for (const Cas& c : cas) {
         TypeNetAutorisationPersonnelAmbAvant2000 s;
         s.Libelle = QString::fromUtf16(c.Libelle);

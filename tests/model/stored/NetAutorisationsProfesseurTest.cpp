@@ -76,12 +76,12 @@ TEST_F(NetAutorisationsProfesseur, TheLayoutOfEachFile) {
     // Neighbours differ within their first three numbers: the stored base sets
     // its tables up again only then.
     const Cas cas[] = {{POV_KORVANE, V({11}), "TNetAutorisationProfesseurKORAvant12_0_0"},
-                       {POV_TEV, V({15, 9}), nullptr},
+                       {POV_TEV, V({15, 9}), ""},
                        {POV_TEV, V({16, 0, 1, 0}), "TNetAutorisationProfesseurTEVAvant16_0_2"},
                        {POV_TEV, V({16, 0, 2, 3}), "TNetAutorisationProfesseurTEVAvant16_0_2_4"},
                        {POV_KORVANE, V({12}), "TNetAutorisationProfesseurKORAvant20_0_0"},
                        {POV_TEV, V({16, 0, 2, 4}), "TNetAutorisationProfesseurTEVAvant20_0_0"},
-                       {POV_AMBERON, V({19}), nullptr},
+                       {POV_AMBERON, V({19}), ""},
                        {POV_AMBERON, V({20, 0, 0, 0}), "TNetAutorisationProfesseurAvant21_0_0"},
                        {POV_TEV, V({21}), "TNetAutorisationProfesseurAMBAvant22_0_0"},
                        {POV_KORVANE, V({22, 0, 1, 0}), "TNetAutorisationProfesseurAMBAvant22_0_1_1"},
@@ -89,14 +89,8 @@ TEST_F(NetAutorisationsProfesseur, TheLayoutOfEachFile) {
                        {POV_AMBERON, V({22, 0, 1, 1}), "TNetAutorisationProfesseurAMBAvant23_0_0"}};
     for (const Cas& c : cas) {
         Instancier(c.Produit, c.Version);
-        TNetXi* net = Net(u"AUTORISATIONPROFESSEUR");
-        const std::string quoi = std::to_string(c.Produit) + " " + c.Version.EnChaine().toStdString();
-        if (!c.Classe) {
-            EXPECT_EQ(net, nullptr) << quoi;
-            continue;
-        }
-        ASSERT_NE(net, nullptr) << quoi;
-        EXPECT_EQ(net->ClassName(), QString::fromLatin1(c.Classe)) << quoi;
+        EXPECT_EQ(ClasseNet(u"AUTORISATIONPROFESSEUR"), QString::fromLatin1(c.Classe))
+            << int(c.Produit) << " " << c.Version.EnChaine().toStdString();
     }
 }
 
@@ -200,9 +194,8 @@ TEST_F(NetAutorisationsProfesseur, TheOldestGradesFilesKnowTheBuiltInProfilesByT
         const char16_t* Libelle;
         TypeOrigineCreationAutorisationProfesseur Origine;
     };
-    const Cas cas[] = {{u"PROFIL 2", OCAPr_Pre_Profil2},
-                       {u"profil 1", OCAPr_Pre_Profil1},
-                       {u"Profil 3", OCAPr_Utilisateur}};
+    const Cas cas[] = {
+        {u"PROFIL 2", OCAPr_Pre_Profil2}, {u"profil 1", OCAPr_Pre_Profil1}, {u"Profil 3", OCAPr_Utilisateur}};
     Instancier(POV_KORVANE, V({11}));
     auto* net = Net<TNetAutorisationProfesseurKORAvant12_0_0>(u"AUTORISATIONPROFESSEUR");
     ASSERT_NE(net, nullptr);
@@ -236,9 +229,8 @@ TEST_F(NetAutorisationsProfesseur, ANewBaseReceivesExactlyTheTwoBuiltInProfiles)
     EXPECT_EQ(p2->AutTev, (TBytes{0xD0, 2}));
     EXPECT_TRUE(p2->AutModeEnseignant.AccesServiceAutreProfs);
     EXPECT_FALSE(p2->AutModeEnseignant.MasquerAppreciation);
-    for (const TypeAutorisationProfPrincipal& pp : {p2->AutVesmarin.AutProfPrincipal,
-                                                    p2->AutModeEnseignant.AutProfPrincipal,
-                                                    p2->AutInternet.AutProfPrincipal}) {
+    for (const TypeAutorisationProfPrincipal& pp :
+         {p2->AutVesmarin.AutProfPrincipal, p2->AutModeEnseignant.AutProfPrincipal, p2->AutInternet.AutProfPrincipal}) {
         EXPECT_TRUE(pp.SaisieAppGenerale && pp.ModifPhotoEleve && pp.ImpressionBulletin && pp.SaisieOrientation &&
                     pp.AccesModeConseilDeClasse);
         EXPECT_FALSE(pp.ModifAppAutresProfs || pp.ModifierMaquetteReleve);

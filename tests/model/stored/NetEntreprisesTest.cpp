@@ -23,8 +23,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace vsm {
 namespace {
 
@@ -64,49 +62,25 @@ protected:
         return ConvertisseurNomme<TConvertisseurEntrepriseKorAvant22_0_0>(
             FNetBase->Convertisseurs(), QString::fromUtf16(NomConvertisseurResponsableEntreprise));
     }
-    // A version no case below uses, so that the next one sets the forms up again.
-    void Reinitialiser() { Instancier(POV_NONASSIGNE, V({1, 2, 3})); }
 };
 
 TEST_F(NetEntreprises, TheLayoutOfEachTableFollowsTheFilesKindAndVersion) {
-    struct Cas {
-        uint8_t Produit;
-        std::vector<uint8_t> Version;
-        const char16_t* Section;
-        std::function<bool(TNetXi*)> Attendu;
-        const char* Quoi;
-    };
-    auto de = [](auto* AType) {
-        using T = std::remove_pointer_t<decltype(AType)>;
-        return [](TNetXi* ANet) { return dynamic_cast<T*>(ANet) != nullptr; };
-    };
-    auto aucune = [](TNetXi* ANet) { return ANet == nullptr; };
-    const Cas cas[] = {
-        {POV_KORVANE, {11}, u"ENTREPRISE", de((TNetEntrepriseKORAvant12_0_0*)nullptr), "grades 11"},
-        {POV_KORVANE, {15}, u"ENTREPRISE", de((TNetEntrepriseKORAvantAmberon*)nullptr), "grades 15"},
-        {POV_KORVANE, {21}, u"ENTREPRISE", de((TNetEntrepriseKORAvant22_0_0*)nullptr), "grades 21"},
-        {POV_AMBERON, {21}, u"ENTREPRISE", de((TNetEntrepriseKORAvant22_0_0*)nullptr), "platform 21"},
-        {POV_AMBERON, {20}, u"ENTREPRISE", aucune, "platform [20] is below 20.0.0.0"},
-        {POV_TEV, {22}, u"ENTREPRISE", de((TNetEntreprise*)nullptr), "timetable 22"},
-        {POV_KORVANE, {11}, u"FONCTIONENTREPRISE", aucune, "grades 11"},
-        {POV_KORVANE, {12, 0, 0, 0}, u"FONCTIONENTREPRISE", de((TNetFonctionEntrepriseAmbAvant20_0_0*)nullptr),
-         "grades 12"},
-        {POV_TEV, {15}, u"FONCTIONPERSONNEL", aucune, "timetable 15"},
-        {POV_TEV, {16, 0, 0, 0}, u"FONCTIONPERSONNEL", de((TNetFonctionPersonnelAmbAvant2000*)nullptr),
-         "timetable 16"},
-        {POV_AMBERON, {20, 0, 0, 0}, u"FONCTIONPERSONNEL", de((TNetFonctionPersonnelAmbAvant2100*)nullptr),
-         "platform 20"},
-        {POV_AMBERON, {21}, u"FONCTIONPERSONNEL", de((TNetFonctionPersonnel*)nullptr), "platform 21"},
-        {POV_TEV, {5}, u"FONCTIONPROF", de((TNetFonctionProfAmbAvant2000*)nullptr), "timetable 5"},
-        {POV_KORVANE, {11}, u"FONCTIONPROF", aucune, "grades 11"},
-        {POV_KORVANE, {20, 0, 0, 0}, u"GRADE", de((TNetGrade*)nullptr), "grades 20"},
-        {POV_SN, {3}, u"GRADE", de((TNetGradeAmbAvant2000*)nullptr), "other kind 3"},
-    };
-    for (const Cas& c : cas) {
-        Reinitialiser();
-        Instancier(c.Produit, V(c.Version));
-        EXPECT_TRUE(c.Attendu(Net(c.Section))) << QString::fromUtf16(c.Section).toStdString() << " " << c.Quoi;
-    }
+    VerifierDispositions({{POV_KORVANE, {11}, u"ENTREPRISE", "TNetEntrepriseKORAvant12_0_0"},
+                          {POV_KORVANE, {15}, u"ENTREPRISE", "TNetEntrepriseKORAvantAmberon"},
+                          {POV_KORVANE, {21}, u"ENTREPRISE", "TNetEntrepriseKORAvant22_0_0"},
+                          {POV_AMBERON, {21}, u"ENTREPRISE", "TNetEntrepriseKORAvant22_0_0"},
+                          {POV_AMBERON, {20}, u"ENTREPRISE", ""},
+                          {POV_TEV, {22}, u"ENTREPRISE", "TNetEntreprise"},
+                          {POV_KORVANE, {11}, u"FONCTIONENTREPRISE", ""},
+                          {POV_KORVANE, {12, 0, 0, 0}, u"FONCTIONENTREPRISE", "TNetFonctionEntrepriseAmbAvant20_0_0"},
+                          {POV_TEV, {15}, u"FONCTIONPERSONNEL", ""},
+                          {POV_TEV, {16, 0, 0, 0}, u"FONCTIONPERSONNEL", "TNetFonctionPersonnelAmbAvant2000"},
+                          {POV_AMBERON, {20, 0, 0, 0}, u"FONCTIONPERSONNEL", "TNetFonctionPersonnelAmbAvant2100"},
+                          {POV_AMBERON, {21}, u"FONCTIONPERSONNEL", "TNetFonctionPersonnel"},
+                          {POV_TEV, {5}, u"FONCTIONPROF", "TNetFonctionProfAmbAvant2000"},
+                          {POV_KORVANE, {11}, u"FONCTIONPROF", ""},
+                          {POV_KORVANE, {20, 0, 0, 0}, u"GRADE", "TNetGrade"},
+                          {POV_SN, {3}, u"GRADE", "TNetGradeAmbAvant2000"}});
 }
 
 TEST_F(NetEntreprises, ACompanyReadIsExtractedAndTheContactsMobilePrefixIsNoLongerKept) {
@@ -204,15 +178,17 @@ TEST_F(NetEntreprises, OnlyGradesFilesBefore22GetTheContactConverter) {
         std::vector<uint8_t> Version;
         bool Attendu;
     };
-    const Cas cas[] = {{POV_KORVANE, {21, 5}, true}, {POV_KORVANE, {11}, true}, {POV_KORVANE, {22}, false},
+    const Cas cas[] = {{POV_KORVANE, {21, 5}, true},
+                       {POV_KORVANE, {11}, true},
+                       {POV_KORVANE, {22}, false},
                        {POV_AMBERON, {21}, false}};
     for (const Cas& c : cas) {
         TBaseNetEssai base;
         base.FNetBase->CreerConvertisseurs();
         base.Instancier(c.Produit, V(c.Version));
-        EXPECT_EQ(base.FNetBase->Convertisseurs()->ContainsKey(
-                      QString::fromUtf16(NomConvertisseurResponsableEntreprise)),
-                  c.Attendu)
+        EXPECT_EQ(
+            base.FNetBase->Convertisseurs()->ContainsKey(QString::fromUtf16(NomConvertisseurResponsableEntreprise)),
+            c.Attendu)
             << int(c.Produit) << " " << int(c.Version[0]);
     }
 }

@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace vsm {
 namespace {
 
@@ -41,36 +39,17 @@ protected:
 };
 
 TEST_F(NetGroupes, TheLayoutOfEachTableFollowsTheFilesKindAndVersion) {
-    struct Cas {
-        uint8_t Produit;
-        std::vector<uint8_t> Version;
-        const char16_t* Section;
-        std::function<bool(TNetXi*)> Attendu;
-        const char* Quoi;
-    };
-    auto de = [](auto* AType) {
-        using T = std::remove_pointer_t<decltype(AType)>;
-        return [](TNetXi* ANet) { return dynamic_cast<T*>(ANet) != nullptr; };
-    };
-    auto aucune = [](TNetXi* ANet) { return ANet == nullptr; };
-    const Cas cas[] = {
-        {POV_TEV, {19}, u"GROUPE", de((TNetGroupeTEVAvantAmberon*)nullptr), "timetable 19"},
-        {POV_KORVANE, {11}, u"GROUPE", de((TNetGroupeKORAvant12_0_0*)nullptr), "grades 11"},
-        {POV_KORVANE, {12}, u"GROUPE", de((TNetGroupeKORAvantAmberon*)nullptr), "grades 12"},
-        {POV_AMBERON, {20}, u"GROUPE", aucune, "platform [20] is below 20.0.0.0"},
-        {POV_AMBERON, {20, 0, 0, 0}, u"GROUPE", de((TNetGroupeAvant21*)nullptr), "platform 20"},
-        {POV_TEV, {20}, u"GROUPE", de((TNetGroupeAvant21*)nullptr), "timetable 20"},
-        {POV_KORVANE, {21}, u"GROUPE", de((TNetGroupe*)nullptr), "grades 21"},
-        {POV_KORVANE, {11}, u"GROUPEGEP", aucune, "grades 11"},
-        {POV_KORVANE, {12, 0, 0, 0}, u"GROUPEGEP", de((TNetGroupeGEPAmbAvant2000*)nullptr), "grades 12"},
-        {POV_TEV, {3}, u"GROUPEGEP", de((TNetGroupeGEPAmbAvant2000*)nullptr), "timetable 3"},
-        {POV_AMBERON, {20, 0, 0, 0}, u"GROUPEGEP", de((TNetGroupeGEP*)nullptr), "platform 20"},
-    };
-    for (const Cas& c : cas) {
-        Instancier(POV_NONASSIGNE, V({1, 2, 3}));
-        Instancier(c.Produit, V(c.Version));
-        EXPECT_TRUE(c.Attendu(Net(c.Section))) << QString::fromUtf16(c.Section).toStdString() << " " << c.Quoi;
-    }
+    VerifierDispositions({{POV_TEV, {19}, u"GROUPE", "TNetGroupeTEVAvantAmberon"},
+                          {POV_KORVANE, {11}, u"GROUPE", "TNetGroupeKORAvant12_0_0"},
+                          {POV_KORVANE, {12}, u"GROUPE", "TNetGroupeKORAvantAmberon"},
+                          {POV_AMBERON, {20}, u"GROUPE", ""},
+                          {POV_AMBERON, {20, 0, 0, 0}, u"GROUPE", "TNetGroupeAvant21"},
+                          {POV_TEV, {20}, u"GROUPE", "TNetGroupeAvant21"},
+                          {POV_KORVANE, {21}, u"GROUPE", "TNetGroupe"},
+                          {POV_KORVANE, {11}, u"GROUPEGEP", ""},
+                          {POV_KORVANE, {12, 0, 0, 0}, u"GROUPEGEP", "TNetGroupeGEPAmbAvant2000"},
+                          {POV_TEV, {3}, u"GROUPEGEP", "TNetGroupeGEPAmbAvant2000"},
+                          {POV_AMBERON, {20, 0, 0, 0}, u"GROUPEGEP", "TNetGroupeGEP"}});
 }
 
 TEST_F(NetGroupes, AGradesGroupsTimetableNameIsItsNameMadeUniqueWithUnderscores) {
@@ -81,9 +60,7 @@ TEST_F(NetGroupes, AGradesGroupsTimetableNameIsItsNameMadeUniqueWithUnderscores)
         const char16_t* NomTEV;
         TypeOrigineCreationGroupe Origine;
     };
-    const Cas cas[] = {{u"4A", u"_4A", OCGr_Utilisateur},
-                       {u"3B", u"3B", OCGr_Utilisateur},
-                       {u"", u"", OCGr_Vide}};
+    const Cas cas[] = {{u"4A", u"_4A", OCGr_Utilisateur}, {u"3B", u"3B", OCGr_Utilisateur}, {u"", u"", OCGr_Vide}};
     for (const Cas& c : cas) {
         TypeNetGroupeKORAvantAmberon s;
         s.Ident = 12;

@@ -46,31 +46,16 @@ protected:
 };
 
 TEST_F(NetInformationsBase, EachFileGetsTheLayoutOfItsNumbering) {
-    struct Cas {
-        uint8_t Produit;
-        std::vector<uint8_t> Version;
-        const char* Disposition; // null: none
-    };
-    const Cas cas[] = {{POV_AMBERON, {19}, nullptr},
-                       {POV_KORVANE, {11}, "KOR"},
-                       {POV_KORVANE, {19, 9}, "KOR"},
-                       {POV_KORVANE, {21}, "22"},
-                       {POV_AMBERON, {20, 0, 0, 0}, "22"},
-                       {POV_SN, {15}, "22"},
-                       {POV_TEV, {22}, "23"},
-                       {POV_AMBERON, {22, 5}, "23"},
-                       {POV_AMBERON, {23}, "courante"},
-                       {POV_KORVANE, {24}, "courante"}};
-    for (const Cas& c : cas) {
-        TNetXi* net = Instancier(c.Produit, V(c.Version));
-        const QString d = !net                                                          ? QString()
-                          : dynamic_cast<TNetInformationBaseKORAvantAmberon*>(net) ? QStringLiteral("KOR")
-                          : dynamic_cast<TNetInformationBaseAmbAvant22*>(net)       ? QStringLiteral("22")
-                          : dynamic_cast<TNetInformationBaseAmbAvant23*>(net)       ? QStringLiteral("23")
-                          : dynamic_cast<TNetInformationBase*>(net)                 ? QStringLiteral("courante")
-                                                                                    : QStringLiteral("?");
-        EXPECT_EQ(d, QString::fromLatin1(c.Disposition)) << int(c.Produit) << " " << int(c.Version[0]);
-    }
+    VerifierDispositions({{POV_AMBERON, {19}, u"INFORMATIONBASE", ""},
+                          {POV_KORVANE, {11}, u"INFORMATIONBASE", "TNetInformationBaseKORAvantAmberon"},
+                          {POV_KORVANE, {19, 9}, u"INFORMATIONBASE", "TNetInformationBaseKORAvantAmberon"},
+                          {POV_KORVANE, {21}, u"INFORMATIONBASE", "TNetInformationBaseAmbAvant22"},
+                          {POV_AMBERON, {20, 0, 0, 0}, u"INFORMATIONBASE", "TNetInformationBaseAmbAvant22"},
+                          {POV_SN, {15}, u"INFORMATIONBASE", "TNetInformationBaseAmbAvant22"},
+                          {POV_TEV, {22}, u"INFORMATIONBASE", "TNetInformationBaseAmbAvant23"},
+                          {POV_AMBERON, {22, 5}, u"INFORMATIONBASE", "TNetInformationBaseAmbAvant23"},
+                          {POV_AMBERON, {23}, u"INFORMATIONBASE", "TNetInformationBase"},
+                          {POV_KORVANE, {24}, u"INFORMATIONBASE", "TNetInformationBase"}});
 }
 
 TEST(NetInformationsBaseNumerotation, OlderOperationsKeepTheirNames) {

@@ -21,8 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace vsm {
 namespace {
 
@@ -83,40 +81,18 @@ protected:
 };
 
 TEST_F(NetInfosBrevet, TheLayoutOfEachTableFollowsTheFilesKindAndVersion) {
-    struct Cas {
-        uint8_t Produit;
-        std::vector<uint8_t> Version;
-        const char16_t* Section;
-        std::function<bool(TNetXi*)> Attendu;
-        const char* Quoi;
-    };
-    auto de = [](auto* AType) {
-        using T = std::remove_pointer_t<decltype(AType)>;
-        return [](TNetXi* ANet) { return dynamic_cast<T*>(ANet) != nullptr; };
-    };
-    auto aucune = [](TNetXi* ANet) { return ANet == nullptr; };
-    const Cas cas[] = {
-        {POV_KORVANE, {9, 0, 0}, u"INFOSBREVETELEVE", aucune, "grades 9.0.0"},
-        {POV_KORVANE, {9, 0, 1, 0}, u"INFOSBREVETELEVE", de((TNetInfosBrevetEleveKORAvant12_0_0*)nullptr),
-         "grades 9.0.1"},
-        {POV_KORVANE, {12}, u"INFOSBREVETELEVE", de((TNetInfosBrevetEleveKORAvantAmberon*)nullptr), "grades 12"},
-        {POV_KORVANE, {20}, u"INFOSBREVETELEVE", de((TNetInfosBrevetEleveKORAvant21_0_0*)nullptr), "grades 20"},
-        {POV_AMBERON, {20, 0, 0, 0}, u"INFOSBREVETELEVE", de((TNetInfosBrevetEleveKORAvant21_0_0*)nullptr),
-         "platform 20"},
-        {POV_TEV, {20}, u"INFOSBREVETELEVE", aucune, "timetable [20] is below 20.0.0.0"},
-        {POV_SN, {5}, u"INFOSBREVETELEVE", de((TNetInfosBrevetEleveKORAvant21_0_0*)nullptr), "other kind 5"},
-        {POV_AMBERON, {21}, u"INFOSBREVETELEVE", de((TNetInfosBrevetEleve*)nullptr), "platform 21"},
-        {POV_AMBERON, {22}, u"INFOSLIVRETSCOLAIREELEVE", aucune, "platform 22"},
-        {POV_SN, {23, 0, 0, 0}, u"INFOSLIVRETSCOLAIREELEVE", de((TNetInfosLivretScolaireEleve*)nullptr),
-         "other kind 23"},
-        {POV_KORVANE, {22, 9}, u"ITEMLIVRETSCOLAIRE", aucune, "grades 22"},
-        {POV_KORVANE, {23, 0, 0, 0}, u"ITEMLIVRETSCOLAIRE", de((TNetItemLivretScolaire*)nullptr), "grades 23"},
-    };
-    for (const Cas& c : cas) {
-        Instancier(POV_NONASSIGNE, V({1, 2, 3}));
-        Instancier(c.Produit, V(c.Version));
-        EXPECT_TRUE(c.Attendu(Net(c.Section))) << QString::fromUtf16(c.Section).toStdString() << " " << c.Quoi;
-    }
+    VerifierDispositions({{POV_KORVANE, {9, 0, 0}, u"INFOSBREVETELEVE", ""},
+                          {POV_KORVANE, {9, 0, 1, 0}, u"INFOSBREVETELEVE", "TNetInfosBrevetEleveKORAvant12_0_0"},
+                          {POV_KORVANE, {12}, u"INFOSBREVETELEVE", "TNetInfosBrevetEleveKORAvantAmberon"},
+                          {POV_KORVANE, {20}, u"INFOSBREVETELEVE", "TNetInfosBrevetEleveKORAvant21_0_0"},
+                          {POV_AMBERON, {20, 0, 0, 0}, u"INFOSBREVETELEVE", "TNetInfosBrevetEleveKORAvant21_0_0"},
+                          {POV_TEV, {20}, u"INFOSBREVETELEVE", ""},
+                          {POV_SN, {5}, u"INFOSBREVETELEVE", "TNetInfosBrevetEleveKORAvant21_0_0"},
+                          {POV_AMBERON, {21}, u"INFOSBREVETELEVE", "TNetInfosBrevetEleve"},
+                          {POV_AMBERON, {22}, u"INFOSLIVRETSCOLAIREELEVE", ""},
+                          {POV_SN, {23, 0, 0, 0}, u"INFOSLIVRETSCOLAIREELEVE", "TNetInfosLivretScolaireEleve"},
+                          {POV_KORVANE, {22, 9}, u"ITEMLIVRETSCOLAIRE", ""},
+                          {POV_KORVANE, {23, 0, 0, 0}, u"ITEMLIVRETSCOLAIRE", "TNetItemLivretScolaire"}});
 }
 
 TEST_F(NetInfosBrevet, OnlyFilesBefore21WithTheTableGetTheOpinionConverter) {
@@ -125,8 +101,10 @@ TEST_F(NetInfosBrevet, OnlyFilesBefore21WithTheTableGetTheOpinionConverter) {
         std::vector<uint8_t> Version;
         bool Attendu;
     };
-    const Cas cas[] = {{POV_AMBERON, {20, 0, 0, 0}, true}, {POV_KORVANE, {11}, true},
-                       {POV_KORVANE, {9}, false}, {POV_AMBERON, {21}, false}};
+    const Cas cas[] = {{POV_AMBERON, {20, 0, 0, 0}, true},
+                       {POV_KORVANE, {11}, true},
+                       {POV_KORVANE, {9}, false},
+                       {POV_AMBERON, {21}, false}};
     for (const Cas& c : cas) {
         TBaseNetEssai base;
         base.FNetBase->CreerConvertisseurs();
@@ -210,9 +188,9 @@ TEST_F(NetInfosBrevet, AFileOf21KeepsItsStoredOpinion) {
 }
 
 TEST_F(NetInfosBrevet, AnOlderRecordOfAStudentMovedToTheHistoryIsDroppedOneOfAMissingStudentIsKept) {
-    Convertisseurs().AjouterConvertisseur(QString::fromUtf16(NomConvertisseurEleveHistorique),
-                                          IPtr<IInterface>(static_cast<ITranslateurCardinal*>(
-                                              Creer<TConvertisseurEleveHistorique>())));
+    Convertisseurs().AjouterConvertisseur(
+        QString::fromUtf16(NomConvertisseurEleveHistorique),
+        IPtr<IInterface>(static_cast<ITranslateurCardinal*>(Creer<TConvertisseurEleveHistorique>())));
     auto* historiques = ConvertisseurNomme<TConvertisseurEleveHistorique>(
         FNetBase->Convertisseurs(), QString::fromUtf16(NomConvertisseurEleveHistorique));
     historiques->Ajouter(500, 12, true);
