@@ -9,6 +9,7 @@
 #include "store/net/DictionnaireConvertisseurs.h"
 #include "store/net/NetBase.h"
 #include "store/net/NetDatabaseFormatter.h"
+#include "store/net/NetXi.h"
 #include "tests/model/base/BaseAmbEssai.h"
 #include "tests/model/tables/ArticlesMinimaux.h"
 
