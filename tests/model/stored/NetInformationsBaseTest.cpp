@@ -5,6 +5,7 @@
 #include "core/options/Type_ProduitOrvandel.h"
 #include "model/stored/NetTableAmb_InformationBase.h"
 #include "tests/model/stored/BaseNetEssai.h"
+#include "tests/model/stored/TailleNetEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@ protected:
         s.ProvenanceInfo = AProvenance;
         s.CodeImport = QString::fromUtf8(ACode);
         s.Date = 45000.5;
+        EXPECT_EQ(essai::TailleEnregistrementNet(*net, s), 39);
         d.ComplementInfo = QStringLiteral("ancien");
         d.BaseInfo.NoSousRelease = 4;
         IPtr<IErreur> e;

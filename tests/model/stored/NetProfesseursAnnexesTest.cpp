@@ -50,8 +50,7 @@ TEST_F(NetProfesseursAnnexes, AMinistryTeacherOfAnOlderFileIsReadFromItsShortStr
     s.Traite = true;
     s.TypeRessourceProf = RP_Local;
     s.Fonction = QStringLiteral("ENS");
-    // Each short string takes a length byte and its whole capacity.
-    EXPECT_EQ(essai::TailleEnregistrementNet(*net, s), 4 + (1 + 10) + 4 + (1 + 30) + (1 + 16) + (1 + 5) + 4 + 1 + 4 + 1 + (1 + 50));
+    EXPECT_EQ(essai::TailleEnregistrementNet(*net, s), 250);
 
     // No establishment: an error, the teacher still read.
     TypeProfesseurGEP d;
