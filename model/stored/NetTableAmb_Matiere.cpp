@@ -50,8 +50,8 @@ bool TNetMatiereKORAvant1200::GroupeObligatoire(const TypeNetMatiereKORAvant1200
     return AGenre != GenreConversionCreation && !vierge;
 }
 
-void TNetMatiereKORAvant1200::CompleterLecture(const TypeNetMatiereKORAvant1200& ASource,
-                                               TypeMatiere& ADestination, IPtr<IErreur>&, uint8_t) {
+void TNetMatiereKORAvant1200::CompleterLecture(const TypeNetMatiereKORAvant1200& ASource, TypeMatiere& ADestination,
+                                               IPtr<IErreur>&, uint8_t) {
     if (auto* codes = ConvertisseurNomme<TConvertisseurMatiereKORAvantAmberon>(
             Convertisseurs(), QString::fromUtf16(NomConvertisseurCodeSconetMatiere)))
         codes->Enregistrer(ASource.Ident, ASource.CodeSconet.Texte());
@@ -64,9 +64,9 @@ void ApresInstanciationMatiere(TNetBase* ANetBase, TNetXi* ANet) {
         !(ANetBase->GetVersionBase() < TypeVersion({12}, QString())))
         return;
     auto* base = dynamic_cast<TBaseXiAmb*>(ANetBase->BaseXi());
-    convertisseurs->AjouterConvertisseur(QString::fromUtf16(NomConvertisseurCodeSconetMatiere),
-                                         IPtr<IInterface>(static_cast<IConvertisseurPostLecture*>(
-                                             Creer<TConvertisseurMatiereKORAvantAmberon>(base))));
+    convertisseurs->AjouterConvertisseur(
+        QString::fromUtf16(NomConvertisseurCodeSconetMatiere),
+        IPtr<IInterface>(static_cast<IConvertisseurPostLecture*>(Creer<TConvertisseurMatiereKORAvantAmberon>(base))));
 }
 
 // --- Ministry codes of grades files before 12
@@ -99,8 +99,7 @@ void TConvertisseurMatiereKORAvantAmberon::TraiterMatiere(uint32_t ANumeroMatier
                                                           uint32_t AEtablissement) {
     auto* matieres = static_cast<TXiMatiere*>(TableNetDansBase<TXiMatiere>(FBase));
     auto* matieresGEP = static_cast<TXiMatiereGEP*>(TableNetDansBase<TXiMatiereGEP>(FBase));
-    auto* relations =
-        static_cast<TXiRelationMatiereMatiereGEP*>(TableNetDansBase<TXiRelationMatiereMatiereGEP>(FBase));
+    auto* relations = static_cast<TXiRelationMatiereMatiereGEP*>(TableNetDansBase<TXiRelationMatiereMatiereGEP>(FBase));
     if (!matieresGEP || !relations)
         return;
     // One transaction per subject. A base without transactions (a base being

@@ -19,8 +19,8 @@ public:
     using TNetMatiereTEVAvant2000_Base::TNetMatiereTEVAvant2000_Base;
 
 protected:
-    void CompleterLecture(const TypeNetMatiereTEVAvant2000& ASource, TypeMatiere& ADestination,
-                          IPtr<IErreur>& AErreur, uint8_t AGenre) override;
+    void CompleterLecture(const TypeNetMatiereTEVAvant2000& ASource, TypeMatiere& ADestination, IPtr<IErreur>& AErreur,
+                          uint8_t AGenre) override;
 };
 
 // Grades files before 12: the ministry code goes to the converter
@@ -31,8 +31,8 @@ public:
     using TNetMatiereKORAvant1200_Base::TNetMatiereKORAvant1200_Base;
 
 protected:
-    void CompleterLecture(const TypeNetMatiereKORAvant1200& ASource, TypeMatiere& ADestination,
-                          IPtr<IErreur>& AErreur, uint8_t AGenre) override;
+    void CompleterLecture(const TypeNetMatiereKORAvant1200& ASource, TypeMatiere& ADestination, IPtr<IErreur>& AErreur,
+                          uint8_t AGenre) override;
     bool GroupeObligatoire(const TypeNetMatiereKORAvant1200& ASource, uint8_t AGenre) override;
 };
 

@@ -49,8 +49,7 @@ const TypeMetaMatierePredefinie Predefinies[] = {
     {u"VIE SCOLAIRE", u"VIE SCOLAIRE", u"CIVIQ", OCMM_Pre_VieScolaire},
     {u"B2I", u"B2I", u"INFCOM", OCMM_Pre_B2I},
     {u"LANGUES VIVANTES", u"LANGUES VIVANTES", u"LVE-A2", OCMM_Pre_NiveauA2EnLangueEtrangere},
-    {u"NIVEAU A2 EN LANGUE RÉGIONALE", u"NIVEAU A2 EN LANGUE RÉGIONALE", u"LVE-A2",
-     OCMM_Pre_NiveauA2EnLangueRegionale},
+    {u"NIVEAU A2 EN LANGUE RÉGIONALE", u"NIVEAU A2 EN LANGUE RÉGIONALE", u"LVE-A2", OCMM_Pre_NiveauA2EnLangueRegionale},
 };
 
 // The rows whose long label changed in 2009, in their order of test.
@@ -61,9 +60,9 @@ bool MemeLibelle(const QString& ALibelle, const char16_t* APredefini) {
 }
 
 // The pillar of that code; 0 when none.
-uint32_t PilierDeCode(TBaseXi* ABase, const char16_t* ACode) {
+uint32_t PilierDeCode(TBaseXi* ABase, const QString& ACode) {
     auto* piliers = static_cast<TXiPilierDeCompetence*>(TableNetDansBase<TXiPilierDeCompetence>(ABase));
-    return piliers ? piliers->GetNumeroParCode(QString::fromUtf16(ACode), false) : 0;
+    return piliers ? piliers->GetNumeroParCode(ACode, false) : 0;
 }
 
 } // namespace
@@ -115,11 +114,11 @@ void TConvertisseurAffectectationPilierDeCompetenceAvant12::Traiter(IPtr<IErreur
         if (!p)
             continue;
         try {
-            groupe.NumeroPilierDeCompetence = PilierDeCode(FBase, p->CodePilier);
+            groupe.NumeroPilierDeCompetence = PilierDeCode(FBase, QString::fromUtf16(p->CodePilier));
             groupes->Modifier(numero, groupe);
         } catch (const Exception& e) {
-            DebugLogger().logln(QStringLiteral("Groupe de matières %1 : pilier non affecté : %2")
-                                    .arg(groupe.Libelle, e.Message()));
+            DebugLogger().logln(
+                QStringLiteral("Groupe de matières %1 : pilier non affecté : %2").arg(groupe.Libelle, e.Message()));
         }
     }
 }
@@ -132,8 +131,9 @@ void ApresInstanciationMetaMatiere(TNetBase* ANetBase, TNetXi* ANet) {
     if (!(version < TypeVersion({12}, QString())))
         return;
     if (version < TypeVersion({11, 0, 1, 0}, QString()))
-        convertisseurs->AjouterConvertisseur(QString::fromUtf16(NomConvertisseurLibelleLongBrevet2009),
-                                             IPtr<IInterface>(Creer<TConvertisseurLibelleLongBrevet2009>()->Interface()));
+        convertisseurs->AjouterConvertisseur(
+            QString::fromUtf16(NomConvertisseurLibelleLongBrevet2009),
+            IPtr<IInterface>(Creer<TConvertisseurLibelleLongBrevet2009>()->Interface()));
     auto* base = dynamic_cast<TBaseXiAmb*>(ANetBase->BaseXi());
     convertisseurs->AjouterConvertisseur(QString::fromUtf16(NomConvertisseurPilierMetaMatiere),
                                          IPtr<IInterface>(static_cast<IConvertisseurPostLecture*>(
@@ -155,13 +155,11 @@ uint32_t TGestionnaireArticlesInitiauxMetaMatiere::TrouverOuCreer(bool ASansCrea
     try {
         numero = groupes->GetNumeroParLibelle(ALibelle);
         if (numero == 0 && !ASansCreation) {
-            auto* piliers =
-                static_cast<TXiPilierDeCompetence*>(TableNetDansBase<TXiPilierDeCompetence>(BaseXiAmb()));
             TypeMetaMatiere g;
             groupes->InitialiserArticle(g);
             g.Libelle = ALibelle;
             g.LibelleLong = ALibelleLong;
-            g.NumeroPilierDeCompetence = piliers ? piliers->GetNumeroParCode(ACodePilier, false) : 0;
+            g.NumeroPilierDeCompetence = PilierDeCode(BaseXiAmb(), ACodePilier);
             numero = groupes->Creer(g);
         }
         if (numero != 0) {

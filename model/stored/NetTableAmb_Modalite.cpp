@@ -111,8 +111,9 @@ void TGestionnaireArticlesInitiauxModalite::Initialiser(bool ASansCreation) {
 void TGestionnaireArticlesInitiauxModalite::DeclarerArticlesParDefaut(bool ASansCreation) {
     auto* modalites = BaseXiAmb() ? static_cast<TXiModalite*>(TableNetDansBase<TXiModalite>(BaseXiAmb())) : nullptr;
     if (modalites)
-        modalites->SetNumeroModaliteCoursGeneral(ModaliteDOrigine(
-            *modalites, ASansCreation, OCMod_Pre_CG, ChargerChaineRessource(Chaines_ClientsServeurs_RS_WinCoursModaliteCG)));
+        modalites->SetNumeroModaliteCoursGeneral(
+            ModaliteDOrigine(*modalites, ASansCreation, OCMod_Pre_CG,
+                             ChargerChaineRessource(Chaines_ClientsServeurs_RS_WinCoursModaliteCG)));
 }
 
 void TGestionnaireArticlesInitiauxModaliteAffectation::DeclarerArticlesParDefaut(bool ASansCreation) {

@@ -7,12 +7,12 @@
 #include "model/stored/NetTableAmb_Matiere.h"
 #include "model/stored/NetTableAmb_MetaMatiere.h"
 #include "model/tables/TableAmb_EtablissementBase.h"
-#include "store/net/ConvertisseurRessourceHistorique.h"
 #include "model/tables/TableAmb_Matiere.h"
 #include "model/tables/TableAmb_MatiereGEP.h"
 #include "model/tables/TableAmb_MetaMatiere.h"
 #include "model/tables/TableAmb_PilierDeCompetence.h"
 #include "model/tables/TableAmb_RelationMatiereMatiereGEP.h"
+#include "store/net/ConvertisseurRessourceHistorique.h"
 #include "tests/model/stored/BaseNetEssai.h"
 #include "tests/model/stored/TailleNetEssai.h"
 
@@ -95,7 +95,8 @@ TEST_F(NetMatieres, EachFileGetsTheLayoutOfItsProductAndVersion) {
     for (const Cas& c : cas) {
         Instancier(c.Produit, c.Version);
         TNetXi* net = Net(c.Section);
-        const QString quoi = QStringLiteral("%1 %2 (case %3)").arg(QString::fromUtf16(c.Section)).arg(c.Produit).arg(&c - cas);
+        const QString quoi =
+            QStringLiteral("%1 %2 (case %3)").arg(QString::fromUtf16(c.Section)).arg(c.Produit).arg(&c - cas);
         if (!c.Classe) {
             EXPECT_EQ(net, nullptr) << quoi.toStdString();
         } else {
@@ -111,7 +112,7 @@ TEST_F(NetMatieres, TheFixedLayoutsHaveTheirWidthInTheFile) {
         const char16_t* Section;
         int64_t Taille;
     };
-    const Cas cas[] = {{POV_KORVANE, V({11}), u"MATIERE", 250},    {POV_KORVANE, V({11}), u"METAMATIERE", 173},
+    const Cas cas[] = {{POV_KORVANE, V({11}), u"MATIERE", 250},     {POV_KORVANE, V({11}), u"METAMATIERE", 173},
                        {POV_KORVANE, V({19}), u"METAMATIERE", 177}, {POV_TEV, V({17}), u"METAMATIERE", 173},
                        {POV_KORVANE, V({19}), u"MATIEREGEP", 172},  {POV_AMBERON, V({22, 0, 0, 0}), u"MASQUENOTE", 10}};
     for (const Cas& c : cas) {
@@ -266,9 +267,9 @@ TEST_F(NetMatieres, AMinistryCodeEndsOnAMinistrySubjectOfTheFirstFreeCode) {
         EXPECT_EQ(g->NumeroEtablissementBase, etablissement);
     }
     EXPECT_EQ(relations.Contenu(relations.GetNumerosParMatiere(francais)[0])->NumeroMatiereGEP, existante);
-    EXPECT_EQ(MatieresGEP().Contenu(relations.Contenu(relations.GetNumerosParMatiere(maths)[0])->NumeroMatiereGEP)
-                  ->Libelle,
-              QStringLiteral("Mathématiques"));
+    EXPECT_EQ(
+        MatieresGEP().Contenu(relations.Contenu(relations.GetNumerosParMatiere(maths)[0])->NumeroMatiereGEP)->Libelle,
+        QStringLiteral("Mathématiques"));
     EXPECT_TRUE(relations.GetNumerosParMatiere(sansCode).empty());
     EXPECT_EQ(MatieresGEP().NombreArticles(), 5u);
 }

@@ -76,11 +76,15 @@ TEST_F(NetNomenclatures, TheFixedLayoutsHaveTheirWidthInTheFile) {
         const char16_t* Section;
         int64_t Taille;
     };
-    const Cas cas[] = {{POV_TEV, V({19}), u"MEF", 167},          {POV_KORVANE, V({11}), u"MEF", 138},
-                       {POV_KORVANE, V({19}), u"MEFGEP", 158},    {POV_KORVANE, V({18}), u"MEFSTAT4GEP", 15},
-                       {POV_TEV, V({17}), u"MODALITE", 46},       {POV_KORVANE, V({16}), u"MODALITEGEP", 12},
+    const Cas cas[] = {{POV_TEV, V({19}), u"MEF", 167},
+                       {POV_KORVANE, V({11}), u"MEF", 138},
+                       {POV_KORVANE, V({19}), u"MEFGEP", 158},
+                       {POV_KORVANE, V({18}), u"MEFSTAT4GEP", 15},
+                       {POV_TEV, V({17}), u"MODALITE", 46},
+                       {POV_KORVANE, V({16}), u"MODALITEGEP", 12},
                        {POV_KORVANE, V({15}), u"MODALITEAFFECTATION", 57},
-                       {POV_KORVANE, V({14}), u"MODALITESERVICE", 57}, {POV_TEV, V({16, 1}), u"LV1", 30}};
+                       {POV_KORVANE, V({14}), u"MODALITESERVICE", 57},
+                       {POV_TEV, V({16, 1}), u"LV1", 30}};
     for (const Cas& c : cas) {
         Instancier(c.Produit, c.Version);
         TNetXi* net = Net(c.Section);
@@ -176,9 +180,9 @@ TEST_F(NetNomenclatures, OldTimetableFilesKnowTheModesByTheirCode) {
         const char16_t* Code;
         TypeOrigineCreationModalite Origine;
     };
-    const Cas cas[] = {{IBP_FRANCE, u"cg", OCMod_Pre_CG},      {IBP_ITALIE, u"cg", OCMod_Utilisateur},
-                       {IBP_ITALIE, u"SS", OCMod_Pre_CG},      {IBP_ALLEMAGNE, u"af", OCMod_Pre_CG},
-                       {IBP_FRANCE, u"", OCMod_Vide},          {IBP_FRANCE, u"AP", OCMod_Utilisateur}};
+    const Cas cas[] = {{IBP_FRANCE, u"cg", OCMod_Pre_CG}, {IBP_ITALIE, u"cg", OCMod_Utilisateur},
+                       {IBP_ITALIE, u"SS", OCMod_Pre_CG}, {IBP_ALLEMAGNE, u"af", OCMod_Pre_CG},
+                       {IBP_FRANCE, u"", OCMod_Vide},     {IBP_FRANCE, u"AP", OCMod_Utilisateur}};
     Instancier(POV_TEV, V({19}));
     auto* net = Net<TNetModaliteTEVAvant20_0_0>(u"MODALITE");
     ASSERT_NE(net, nullptr);
@@ -203,7 +207,8 @@ TEST_F(NetNomenclatures, ADeletedFirstLanguageIsWrittenEmpty) {
     TypeLV1 l;
     l.Ident = 3;
     l.Libelle = QStringLiteral("ANGLAIS");
-    for (auto [genre, ident] : {std::pair{GenreConversionModification, 3u}, std::pair{GenreConversionSuppression, 0u}}) {
+    for (auto [genre, ident] :
+         {std::pair{GenreConversionModification, 3u}, std::pair{GenreConversionSuppression, 0u}}) {
         TypeNetLV1 s;
         IPtr<IErreur> e;
         net->ConvertirTypeEnNet(l, s, e, 0, genre);
