@@ -138,6 +138,23 @@ class Refus(unittest.TestCase):
                 self.assertIn(raison, str(e.exception))
 
 
+class FichiersMultiples(unittest.TestCase):
+    def test_an_array_shared_by_two_files_is_described_in_both(self):
+        with tempfile.TemporaryDirectory() as d:
+            tables = os.path.join(d, "Tables.toml")
+            with open(tables, "w", encoding="utf-8") as f:
+                f.write(TABLES)
+            cat, gt = storedgen.catalogue_tables([tables], "tdecl", "tunites")
+            gen = storedgen.Generateur(cat, gt, "sdecl", "sunites")
+            for stem, nom in (("A", "Niveau"), ("B", "Dispo")):
+                gen.ajouter_declaration(stem, tablegen.tomllib.loads(
+                    f'[[tables]]\nnom = "{nom}"\n[tables.courante]\nmanuel = true\n'
+                    'champs = [["Ident", "Cardinal"], ["Codes", "array[0..3] of Cardinal", { memoire = "" }]]'))
+            for stem, noms in gen.fichiers:
+                h, _ = gen.fichier(stem, noms)
+                self.assertIn("#ifndef VSM_DESCRIPTEUR_TypeInfo_Tableau_0_3_Cardinal", h, stem)
+
+
 class Generation(unittest.TestCase):
     def setUp(self):
         fichiers, self.registre = generer(CLASSE)
@@ -148,8 +165,8 @@ class Generation(unittest.TestCase):
         self.assertIn("TypeChaineCourte<30> Nom;", self.h)
         self.assertIn("class TNetClasse final : public TNetXiAmbType<TypeClasse, TypeNetClasse>", self.h)
         self.assertIn("TNetXiAmbTypeAncien<TypeClasse, TypeNetClasseKORAvant12_0_0>", self.h)
-        # The in-memory record's own array descriptor is reused, not written again.
-        self.assertNotIn("inline constexpr TTypeInfo TypeInfo_Tableau_0_2_TDateTime", self.h)
+        # An array descriptor the in-memory record's file writes too stands under a guard.
+        self.assertIn("#ifndef VSM_DESCRIPTEUR_TypeInfo_Tableau_0_2_TDateTime", self.h)
         self.assertIn('#include "tdecl/Tables.h"', self.h)
 
     def test_stored_only_records(self):
