@@ -155,6 +155,36 @@ class FichiersMultiples(unittest.TestCase):
                 self.assertIn("#ifndef VSM_DESCRIPTEUR_TypeInfo_Tableau_0_3_Cardinal", h, stem)
 
 
+class OrdreDuRegistre(unittest.TestCase):
+    def registre(self, *declarations):
+        with tempfile.TemporaryDirectory() as d:
+            tables = os.path.join(d, "Tables.toml")
+            with open(tables, "w", encoding="utf-8") as f:
+                f.write(TABLES)
+            cat, gt = storedgen.catalogue_tables([tables], "tdecl", "tunites")
+            gen = storedgen.Generateur(cat, gt, "sdecl", "sunites")
+            for i, texte in enumerate(declarations):
+                gen.ajouter_declaration(f"F{i}", tablegen.tomllib.loads(texte))
+            return gen.registre("Registre")[1]
+
+    TABLES = ('[[tables]]\nnom = "Niveau"\n[tables.courante]\nchamps = [["Ident", "Cardinal"]]\n'
+              '[[tables]]\nnom = "Dispo"\nsection = "DISPONIBLE"\n[tables.courante]\nchamps = [["Ident", "Cardinal"]]')
+
+    def test_sections_follow_the_declared_order(self):
+        c = self.registre(self.TABLES, 'ordre_sections = ["AUTRE", "DISPONIBLE", "NIVEAU"]')
+        self.assertLess(c.index('u"DISPONIBLE"'), c.index('u"NIVEAU"'))
+        # Without an order, the declaration order.
+        c = self.registre(self.TABLES)
+        self.assertLess(c.index('u"NIVEAU"'), c.index('u"DISPONIBLE"'))
+
+    def test_a_section_missing_from_the_order_is_refused(self):
+        with self.assertRaises(tablegen.DeclarationError) as e:
+            self.registre(self.TABLES, 'ordre_sections = ["NIVEAU"]')
+        self.assertIn("'DISPONIBLE' is missing", str(e.exception))
+        with self.assertRaises(tablegen.DeclarationError):
+            self.registre('ordre_sections = ["A"]', 'ordre_sections = ["B"]')
+
+
 class Generation(unittest.TestCase):
     def setUp(self):
         fichiers, self.registre = generer(CLASSE)
