@@ -65,9 +65,8 @@ template <class TNet>
 void LireAvant20(const TNetXi& ANet, const char16_t* AClasseNet, bool AEmploiDuTemps, const TNet& ASource,
                  TypeLettreEnvoyeeCP& ADestination, IPtr<IErreur>& AErreur) {
     ADestination._GenreDestinataire = int32_t(GenreIndividuMessageAvant20(ASource._GenreDestinataire));
-    ADestination.NumeroDestinataire = NumeroIndividuAvant20(ANet, AClasseNet, AEmploiDuTemps,
-                                                            ASource._GenreDestinataire, ASource.IdentDestinataire,
-                                                            AErreur);
+    ADestination.NumeroDestinataire = NumeroIndividuAvant20(
+        ANet, AClasseNet, AEmploiDuTemps, ASource._GenreDestinataire, ASource.IdentDestinataire, AErreur);
     ADestination._GenreCible = int32_t(GenreIndividuMessageAvant20(ASource._GenreCible));
     ADestination.NumeroCible =
         NumeroIndividuAvant20(ANet, AClasseNet, AEmploiDuTemps, ASource._GenreCible, ASource.IdentCible, AErreur);

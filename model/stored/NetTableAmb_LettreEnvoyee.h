@@ -28,10 +28,10 @@ public:
     // associates with the low byte of its kind, 0 being no error; a kind
     // without table (the education authority) leaves the value as the
     // target record holds it.
-    virtual void ConvertirIndividusNetVersType(const TypeNetLettreEnvoyeeCP& ASource,
-                                               TypeLettreEnvoyeeCP& ADestination, IPtr<IErreur>& AErreur);
-    virtual void ConvertirIndividusTypeVersNet(const TypeLettreEnvoyeeCP& ASource,
-                                               TypeNetLettreEnvoyeeCP& ADestination, IPtr<IErreur>& AErreur);
+    virtual void ConvertirIndividusNetVersType(const TypeNetLettreEnvoyeeCP& ASource, TypeLettreEnvoyeeCP& ADestination,
+                                               IPtr<IErreur>& AErreur);
+    virtual void ConvertirIndividusTypeVersNet(const TypeLettreEnvoyeeCP& ASource, TypeNetLettreEnvoyeeCP& ADestination,
+                                               IPtr<IErreur>& AErreur);
 
 protected:
     void CompleterLecture(const TypeNetLettreEnvoyeeCP& ASource, TypeLettreEnvoyeeCP& ADestination,

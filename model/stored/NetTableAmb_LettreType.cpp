@@ -57,8 +57,7 @@ constexpr TypeOptionsVisibiliteMessage Options(std::initializer_list<TypeOptionV
 
 // --- The built-in labels (also those older files are compared with)
 
-#define VSM_RS_LETTRE(NOM, TEXTE)                                                                                   \
-    constexpr TChaineRessource RS_##NOM{"NetTableAmb_LettreType_RS_" #NOM, TEXTE};
+#define VSM_RS_LETTRE(NOM, TEXTE) constexpr TChaineRessource RS_##NOM{"NetTableAmb_LettreType_RS_" #NOM, TEXTE};
 
 VSM_RS_LETTRE(MotDePasse, u"Mot de passe")
 VSM_RS_LETTRE(DemandeDeRemplacement, u"Lettre de demande de remplacement")
@@ -123,8 +122,8 @@ constexpr TypeOptionsVisibiliteMessage ElevesVS = Options({OVM_Eleves, OVM_VS});
 const TLigneLettreType LignesLettreType[] = {
     {RS_MotDePasse, u"PROF_MDP.COU", OCLT_Pre_ProfMotDePasse, CM_MotDePasse, GIM_Professeur, GIM_Professeur, POV_TEV,
      Options({OVM_Client})},
-    {RS_DemandeDeRemplacement, u"PROF_DEMANDEREMP.COU", OCLT_Pre_ProfDemandeDeRemplacement,
-     CM_DemandePourRemplacement, GIM_Professeur, GIM_Professeur, POV_TEV, Options({OVM_VS})},
+    {RS_DemandeDeRemplacement, u"PROF_DEMANDEREMP.COU", OCLT_Pre_ProfDemandeDeRemplacement, CM_DemandePourRemplacement,
+     GIM_Professeur, GIM_Professeur, POV_TEV, Options({OVM_VS})},
     {RS_Remplacement, u"PROF_REMP.COU", OCLT_Pre_ProfRemplacement, CM_Remplacement, GIM_Professeur, GIM_Professeur,
      POV_TEV, Options({OVM_VS})},
     {RS_RecapitulatifAbsences, u"PROF_RECAPABS.COU", OCLT_Pre_ProfAbsencesProf, CM_Absence, GIM_Professeur,
@@ -149,8 +148,8 @@ const TLigneLettreType LignesLettreType[] = {
      POV_KORVANE, ElevesVS},
     {RS_DevoirSup, u"DEV_SUP.COU", OCLT_Pre_RespPunitionDevoirSup, CM_Devoir, GIM_Responsable, GIM_Eleve, POV_KORVANE,
      ElevesVS},
-    {RS_ExclusionCours, u"EXC_COUR.COU", OCLT_Pre_RespPunitionExclusionCours, CM_Exclusion, GIM_Responsable,
-     GIM_Eleve, POV_KORVANE, ElevesVS},
+    {RS_ExclusionCours, u"EXC_COUR.COU", OCLT_Pre_RespPunitionExclusionCours, CM_Exclusion, GIM_Responsable, GIM_Eleve,
+     POV_KORVANE, ElevesVS},
     {RS_Retenue, u"RETENUE.COU", OCLT_Pre_RespPunitionRetenue, CM_Retenue, GIM_Responsable, GIM_Eleve, POV_KORVANE,
      ElevesVS},
     {RS_TIG, u"TIG.COU", OCLT_Pre_RespPunitionTIG, CM_TIG, GIM_Responsable, GIM_Eleve, POV_KORVANE, ElevesVS},
@@ -190,16 +189,16 @@ const TLigneLettreType LignesLettreType[] = {
      GIM_MaitreDeStage, POV_KORVANE, Options({OVM_Client, OVM_Eleves, OVM_HTTP, OVM_Stages})},
     {RS_EspaceAcademie, u"ACADEMIE.COU", OCLT_Pre_IPREspaceAcademie, CM_Divers, GIM_IPR, GIM_IPR, POV_KORVANE,
      Options({OVM_Administrateur, OVM_HTTP, OVM_VS})},
-    {RS_ModeVieScolaire, u"MDP_VSUSERS.COU", OCLT_Pre_ModeVS, CM_MotDePasse, GIM_Personnel, GIM_Personnel,
-     POV_KORVANE, Options({OVM_Client})},
+    {RS_ModeVieScolaire, u"MDP_VSUSERS.COU", OCLT_Pre_ModeVS, CM_MotDePasse, GIM_Personnel, GIM_Personnel, POV_KORVANE,
+     Options({OVM_Client})},
     {RS_TaxeApprentissage, u"PRSENT_Taxe d'apprentissage.COU", OCLT_Pre_PrsENT_TaxeApprentissage, CM_Divers,
      GIM_PersonnelEntreprise, GIM_PersonnelEntreprise, POV_KORVANE, Options({OVM_Stages})},
     {RS_MesureResponsabilisation, u"RESP_Mesure de responsabilisation.COU",
      OCLT_Pre_RespSanctionMesureResponsabilisation, CM_Sanction, GIM_Responsable, GIM_Eleve, POV_KORVANE, ElevesVS},
     {RS_ExclusionClasse, u"RESP_Exclusion de classe.COU", OCLT_Pre_RespSanctionExclusionClasse, CM_Sanction,
      GIM_Responsable, GIM_Eleve, POV_KORVANE, ElevesVS},
-    {RS_AlerteParents, u"RESP_Alerte aux parents.COU", OCLT_Pre_RespAlerteParent, CM_Alerte, GIM_Responsable,
-     GIM_Eleve, POV_KORVANE, ElevesVS},
+    {RS_AlerteParents, u"RESP_Alerte aux parents.COU", OCLT_Pre_RespAlerteParent, CM_Alerte, GIM_Responsable, GIM_Eleve,
+     POV_KORVANE, ElevesVS},
     {RS_InfoSignalementAcademie, u"RESP_Info signalement académie.COU", OCLT_Pre_RespInfoSignalementAcad, CM_Alerte,
      GIM_Responsable, GIM_Eleve, POV_KORVANE, ElevesVS},
     {RS_DossierIndividuel, u"ACAD_Dossier individuel.COU", OCLT_Pre_AcadDossierIndividuel, CM_Alerte, GIM_Academie,
@@ -284,7 +283,8 @@ bool RenseignerFichierExterneAncien(TBaseXi* ABase, uint32_t ANumeroFichierExter
         return false;
     try {
         const QString chemin = fichiers->GetCheminComplet(ANumeroFichierExterne);
-        if (chemin.isEmpty() || fichiers->GetRepertoireRacine(fichiers->Contenu(ANumeroFichierExterne)->Genre).isEmpty())
+        if (chemin.isEmpty() ||
+            fichiers->GetRepertoireRacine(fichiers->Contenu(ANumeroFichierExterne)->Genre).isEmpty())
             return false;
         QFile fichier(chemin);
         if (!fichier.open(QIODevice::ReadOnly))
@@ -299,9 +299,8 @@ bool RenseignerFichierExterneAncien(TBaseXi* ABase, uint32_t ANumeroFichierExter
         fichiers->Modifier(ANumeroFichierExterne, f);
         return true;
     } catch (const Exception& e) {
-        DebugLogger().logln(QStringLiteral("Fichier externe %1 non renseigné : %2")
-                                .arg(ANumeroFichierExterne)
-                                .arg(e.Message()));
+        DebugLogger().logln(
+            QStringLiteral("Fichier externe %1 non renseigné : %2").arg(ANumeroFichierExterne).arg(e.Message()));
         return false;
     }
 }
@@ -369,8 +368,7 @@ TypeOrigineCreationLettreType TNetLettreTypeCPKORAvant12_0_0::OrigineDeLibelle(c
 }
 
 void TNetLettreTypeCPKORAvant12_0_0::CompleterLecture(const TypeNetLettreTypeCPKORAvant12_0_0& ASource,
-                                                      TypeLettreTypeCP& ADestination, IPtr<IErreur>& AErreur,
-                                                      uint8_t) {
+                                                      TypeLettreTypeCP& ADestination, IPtr<IErreur>& AErreur, uint8_t) {
     const uint32_t fichier =
         EnregistrerFichierExterneAncien(BaseXi(), GenreFichierExterneLettresTypes, QString(ASource.NomDuFichier));
     if (fichier == 0) {
@@ -402,9 +400,9 @@ void TNetLettreTypeCPKORAvant12_0_0::CompleterLecture(const TypeNetLettreTypeCPK
         case KORCourrierMaitreDeStageAbsencesEtRetards:
         case KORCourrierMaitreDeStageAbsences:
         case KORCourrierMaitreDeStageRetards:
-            categorie = c == KORCourrierMaitreDeStageAbsences ? CM_Absence
+            categorie = c == KORCourrierMaitreDeStageAbsences  ? CM_Absence
                         : c == KORCourrierMaitreDeStageRetards ? CM_Retard
-                                                                : CM_AbsenceEtRetard;
+                                                               : CM_AbsenceEtRetard;
             destinataire = GIM_MaitreDeStage;
             visibilite = 70;
             break;
@@ -451,7 +449,8 @@ void TNetLettreTypeCPKORAvant12_0_0::CompleterLecture(const TypeNetLettreTypeCPK
     ADestination._GenreCible = int32_t(surEleve ? GIM_Eleve : destinataire);
     // The value is in the numbering the timetable files before 20 also used:
     // read as it is, its bits would open the template to other users.
-    ADestination._OptionsVisibilite = EnsembleEnCardinal(OptionsVisibiliteAnciennes(visibilite));
+    ADestination._OptionsVisibilite =
+        TMethodesEnsembleOptionVisibiliteMessage::EnsembleEnCardinal(OptionsVisibiliteAnciennes(visibilite));
     ADestination.FichierPresent = RenseignerFichierExterneAncien(BaseXi(), fichier);
     ADestination.EstExtrait = true;
     ADestination.NumeroEntete = 0;
@@ -466,15 +465,17 @@ void TNetLettreTypeCPAmbAvant20_0_0::CompleterLecture(const TypeNetLettreTypeCPA
     ADestination._GenreCible = int32_t(GenreIndividuMessageAvant20(ASource._GenreCible));
     const uint8_t produit = NetBase() ? NetBase()->GenreProduit() : uint8_t(POV_NONASSIGNE);
     if (produit == POV_TEV)
-        ADestination._OptionsVisibilite = EnsembleEnCardinal(OptionsVisibiliteAnciennes(ASource._OptionsVisibilite));
+        ADestination._OptionsVisibilite = TMethodesEnsembleOptionVisibiliteMessage::EnsembleEnCardinal(
+            OptionsVisibiliteAnciennes(ASource._OptionsVisibilite));
     else
         ADestination._OptionsVisibilite = uint32_t(ASource._OptionsVisibilite);
     if (produit == POV_KORVANE)
         ArmerRenommage();
 }
 
-void TNetLettreTypeCPKORAvant23_0_0::CompleterLecture(const TypeNetLettreTypeCPKORAvant23_0_0&, TypeLettreTypeCP&,
-                                                      IPtr<IErreur>&, uint8_t) {
+void TNetLettreTypeCPKORAvant23_0_0::CompleterLecture(const TypeNetLettreTypeCPKORAvant23_0_0&,
+                                                      TypeLettreTypeCP& ADestination, IPtr<IErreur>&, uint8_t) {
+    ADestination.EstExtrait = true;
     ArmerRenommage();
 }
 
@@ -544,7 +545,7 @@ void TGestionnaireArticlesInitiauxLettreType::DeclarerArticlesParDefaut(bool ASa
                         t._GenreCible = int32_t(l.Cible);
                         t.ProposeeParDefaut = true;
                         t.ProduitsUtilisateurs = ProduitMessage(l.Produit);
-                        t._OptionsVisibilite = EnsembleEnCardinal(l.Options);
+                        t._OptionsVisibilite = TMethodesEnsembleOptionVisibiliteMessage::EnsembleEnCardinal(l.Options);
                         t.FichierPresent = present;
                         numero = lettres->Creer(t);
                     }

@@ -18,14 +18,7 @@ namespace vsm {
 class TXiLettreType;
 
 // Who may see a template: a one-byte set of these, bit n for the value n.
-enum TypeOptionVisibiliteMessage : uint8_t {
-    OVM_Administrateur,
-    OVM_Client,
-    OVM_Eleves,
-    OVM_HTTP,
-    OVM_Stages,
-    OVM_VS
-};
+enum TypeOptionVisibiliteMessage : uint8_t { OVM_Administrateur, OVM_Client, OVM_Eleves, OVM_HTTP, OVM_Stages, OVM_VS };
 using TypeOptionsVisibiliteMessage = uint8_t;
 
 inline constexpr TypeOptionsVisibiliteMessage OptionVisibiliteMessage(TypeOptionVisibiliteMessage AOption) {
@@ -33,10 +26,12 @@ inline constexpr TypeOptionsVisibiliteMessage OptionVisibiliteMessage(TypeOption
 }
 
 // The set as the records keep it: its byte in the low byte, the rest 0.
-inline constexpr uint32_t EnsembleEnCardinal(TypeOptionsVisibiliteMessage AEnsemble) { return AEnsemble; }
-inline constexpr TypeOptionsVisibiliteMessage CardinalEnEnsemble(uint32_t AValeur) {
-    return TypeOptionsVisibiliteMessage(AValeur & 0xFF);
-}
+struct TMethodesEnsembleOptionVisibiliteMessage {
+    static constexpr uint32_t EnsembleEnCardinal(TypeOptionsVisibiliteMessage AEnsemble) { return AEnsemble; }
+    static constexpr TypeOptionsVisibiliteMessage CardinalEnEnsemble(uint32_t AValeur) {
+        return TypeOptionsVisibiliteMessage(AValeur & 0xFF);
+    }
+};
 
 // The visibility values the oldest layouts stored, as sets: 0, 4, 25, 34, 36,
 // 45, 53 and 70 are known; any other value gives the empty set.

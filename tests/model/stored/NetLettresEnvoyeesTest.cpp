@@ -152,9 +152,9 @@ TEST_F(NetLettresEnvoyees, FilesBefore20KeepTheirFormerPersonKinds) {
     for (const Cas& c : cas) {
         Instancier(c.Produit, V(c.Version));
         const uint32_t ident = c.Genre == 3 || (c.Genre == 4 && c.Produit == POV_TEV) ? 77
-                               : c.Personne == &NetLettresEnvoyees::FMaitreDeStage ? 4242
-                               : c.Personne == &NetLettresEnvoyees::FPersonnel     ? IdentDe("Personnel", FPersonnel)
-                                                                                   : IdentDe("Professeur", FProfesseur);
+                               : c.Personne == &NetLettresEnvoyees::FMaitreDeStage    ? 4242
+                               : c.Personne == &NetLettresEnvoyees::FPersonnel        ? IdentDe("Personnel", FPersonnel)
+                                                                               : IdentDe("Professeur", FProfesseur);
         TypeLettreEnvoyeeCP lu;
         IPtr<IErreur> e;
         const std::string quoi = std::to_string(c.Produit) + " genre " + std::to_string(c.Genre);
@@ -216,18 +216,18 @@ TEST_F(NetLettresEnvoyees, OldestGradesFilesRebuildTheLetterFromItsTemplate) {
         {0, &NetLettresEnvoyees::FEleve, 0, 3, GIM_Eleve, CM_Devoir, GIM_Eleve, u"", false},
         {0, &NetLettresEnvoyees::FEleve, 0, 12, GIM_Eleve, CM_Divers, GIM_Eleve, u"", false},
         {4, &NetLettresEnvoyees::FPersonnel, 0, 0, GIM_Personnel, CM_Divers, GIM_Personnel, u"", true},
-        {3, &NetLettresEnvoyees::FMaitreDeStage, 0, 0, GIM_MaitreDeStage, CM_MaitreDeStageSansEleve,
-         GIM_MaitreDeStage, u"", true},
+        {3, &NetLettresEnvoyees::FMaitreDeStage, 0, 0, GIM_MaitreDeStage, CM_MaitreDeStageSansEleve, GIM_MaitreDeStage,
+         u"", true},
         {1, &NetLettresEnvoyees::FProfesseur, 0, 0, GIM_Professeur, CM_Divers, GIM_Professeur, u"", true},
     };
     for (const Cas& c : cas) {
         TypeNetLettreEnvoyeeCPKORAvant12_0_0 s;
         s.Ident = 8;
         s.GenreRessource = c.Genre;
-        s.IdentRessource = c.Personne == &NetLettresEnvoyees::FEleve            ? IdentDe("Eleve", FEleve)
-                           : c.Personne == &NetLettresEnvoyees::FPersonnel      ? IdentDe("Personnel", FPersonnel)
+        s.IdentRessource = c.Personne == &NetLettresEnvoyees::FEleve           ? IdentDe("Eleve", FEleve)
+                           : c.Personne == &NetLettresEnvoyees::FPersonnel     ? IdentDe("Personnel", FPersonnel)
                            : c.Personne == &NetLettresEnvoyees::FMaitreDeStage ? 4242
-                                                                                : IdentDe("Professeur", FProfesseur);
+                                                                               : IdentDe("Professeur", FProfesseur);
         s.Date = 45000.5;
         s.IdentLettreType = c.IdentModele;
         s.Commentaire = QStringLiteral("M. et Mme Durand");

@@ -251,6 +251,7 @@ TEST_F(NetLettresTypes, BuiltInTemplatesOfGradesFilesBefore23AreRenamed) {
         IPtr<IErreur> e;
         net->ConvertirDepuisStockage(&s, &lu, e, false);
         EXPECT_TRUE(action.Actif());
+        EXPECT_TRUE(lu.EstExtrait);
         const uint32_t numero = Lettres().AjouterArticle(&lu);
         action.DoExecuter(numero, e);
         EXPECT_EQ(e, nullptr);
@@ -281,8 +282,8 @@ TEST_F(NetLettresTypes, OldestGradesFilesRebuildTheTemplateFromItsCategoryAndLab
         {KORCourrierProfesseur, u"Espace Professeurs", OCLT_Pre_ProfMotDePasse, CM_MotDePasse, GIM_Professeur,
          GIM_Professeur, Options({OVM_Client})},
         {KORCourrierProfesseur, u"Réunion", OCLT_Utilisateur, CM_Divers, GIM_Professeur, GIM_Professeur, 0},
-        {KORCourrierResponsable, u"Rezevo Zudever", OCLT_Pre_RespSiteInternet, CM_ResponsableSansEleve,
-         GIM_Responsable, GIM_Responsable, Options({OVM_Eleves, OVM_HTTP})},
+        {KORCourrierResponsable, u"Rezevo Zudever", OCLT_Pre_RespSiteInternet, CM_ResponsableSansEleve, GIM_Responsable,
+         GIM_Responsable, Options({OVM_Eleves, OVM_HTTP})},
         {KORCourrierMaitreDeStageDivers, u"Stage", OCLT_Utilisateur, CM_MaitreDeStageSansEleve, GIM_MaitreDeStage,
          GIM_MaitreDeStage, Options({OVM_Eleves, OVM_Stages})},
         {KORCourrierMaitreDeStageRetards, u"retenue", OCLT_Utilisateur, CM_Retard, GIM_MaitreDeStage, GIM_Eleve,
