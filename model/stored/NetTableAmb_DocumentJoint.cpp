@@ -9,9 +9,7 @@ namespace {
 TXiClientServeur_* FichiersExternes(const TNetXi& ANet) { return TableNetDansBase<TXiFichierExterne>(ANet.BaseXi()); }
 
 // A nature out of the enumeration reads as a link to a web address.
-TypeNatureLienExterne NatureLue(uint32_t AValeur) {
-    return AValeur == uint32_t(DJ_Fichier) ? DJ_Fichier : DJ_URL;
-}
+TypeNatureLienExterne NatureLue(uint32_t AValeur) { return AValeur == uint32_t(DJ_Fichier) ? DJ_Fichier : DJ_URL; }
 
 } // namespace
 

@@ -30,10 +30,10 @@ public:
     using TNetDocumentJoint_Base::TNetDocumentJoint_Base;
 
 protected:
-    void CompleterLecture(const TypeNetDocumentJoint& ASource, TypeDocumentJoint& ADestination,
-                          IPtr<IErreur>& AErreur, uint8_t AGenre) override;
-    void CompleterEcriture(const TypeDocumentJoint& ASource, TypeNetDocumentJoint& ADestination,
-                           IPtr<IErreur>& AErreur, uint8_t AGenre) override;
+    void CompleterLecture(const TypeNetDocumentJoint& ASource, TypeDocumentJoint& ADestination, IPtr<IErreur>& AErreur,
+                          uint8_t AGenre) override;
+    void CompleterEcriture(const TypeDocumentJoint& ASource, TypeNetDocumentJoint& ADestination, IPtr<IErreur>& AErreur,
+                           uint8_t AGenre) override;
 };
 
 // Grades files before 12: the link's fields lay flat, its texts short.

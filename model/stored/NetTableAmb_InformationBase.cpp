@@ -100,8 +100,7 @@ TypeInfoBaseOperation OperationDeProvenance(TypeGenreProvenance AProvenance, int
 } // namespace
 
 void TNetInformationBaseKORAvantAmberon::CompleterLecture(const TypeNetInformationBaseKORAvantAmberon& ASource,
-                                                          TypeInformationBase& ADestination, IPtr<IErreur>&,
-                                                          uint8_t) {
+                                                          TypeInformationBase& ADestination, IPtr<IErreur>&, uint8_t) {
     ADestination.ComplementInfo.clear();
     ADestination.ApplicationInfo = TypeInfoBaseApplication{};
     ADestination.ApplicationInfo.TypeAppli = IBTA_NonDefini;
