@@ -53,8 +53,8 @@ void TNetLibelleCoursTEVAvantAmberon::CompleterLecture(const TypeNetLibelleCours
 }
 
 void TGestionnaireArticlesInitiauxLibelleCours::DeclarerArticlesParDefaut(bool ASansCreation) {
-    auto* libelles = BaseXiAmb() ? static_cast<TXiLibelleCours*>(TableNetDansBase<TXiLibelleCours>(BaseXiAmb()))
-                                 : nullptr;
+    auto* libelles =
+        BaseXiAmb() ? static_cast<TXiLibelleCours*>(TableNetDansBase<TXiLibelleCours>(BaseXiAmb())) : nullptr;
     if (!libelles)
         return;
     struct TLigne {

@@ -26,8 +26,8 @@ protected:
 
 inline constexpr TChaineRessource NetTableAmb_LibelleCours_RS_CoursGeneral{"NetTableAmb_LibelleCours_RS_CoursGeneral",
                                                                            u"Cours général"};
-inline constexpr TChaineRessource NetTableAmb_LibelleCours_RS_CoursTDiriges{
-    "NetTableAmb_LibelleCours_RS_CoursTDiriges", u"Travaux dirigés"};
+inline constexpr TChaineRessource NetTableAmb_LibelleCours_RS_CoursTDiriges{"NetTableAmb_LibelleCours_RS_CoursTDiriges",
+                                                                            u"Travaux dirigés"};
 inline constexpr TChaineRessource NetTableAmb_LibelleCours_RS_CoursTPratiques{
     "NetTableAmb_LibelleCours_RS_CoursTPratiques", u"Travaux pratiques"};
 

@@ -36,23 +36,21 @@ protected:
                           IPtr<IErreur>& AErreur, uint8_t AGenre) override;
 };
 
-inline constexpr TChaineRessource NetTableAmb_LieuDossier_RS_Etablissement{
-    "NetTableAmb_LieuDossier_RS_Etablissement", u"L'établissement"};
+inline constexpr TChaineRessource NetTableAmb_LieuDossier_RS_Etablissement{"NetTableAmb_LieuDossier_RS_Etablissement",
+                                                                           u"L'établissement"};
 inline constexpr TChaineRessource NetTableAmb_LieuDossier_RS_CoursRecreation{
     "NetTableAmb_LieuDossier_RS_CoursRecreation", u"Cours de récréation"};
 inline constexpr TChaineRessource NetTableAmb_LieuDossier_RS_SalleClasse{"NetTableAmb_LieuDossier_RS_SalleClasse",
                                                                          u"Salle de classe"};
-inline constexpr TChaineRessource NetTableAmb_LieuDossier_RS_Gymnase{"NetTableAmb_LieuDossier_RS_Gymnase",
-                                                                     u"Gymnase"};
-inline constexpr TChaineRessource NetTableAmb_LieuDossier_RS_SalleRetenue{
-    "NetTableAmb_LieuDossier_RS_SalleRetenue", u"Salle de retenue"};
+inline constexpr TChaineRessource NetTableAmb_LieuDossier_RS_Gymnase{"NetTableAmb_LieuDossier_RS_Gymnase", u"Gymnase"};
+inline constexpr TChaineRessource NetTableAmb_LieuDossier_RS_SalleRetenue{"NetTableAmb_LieuDossier_RS_SalleRetenue",
+                                                                          u"Salle de retenue"};
 inline constexpr TChaineRessource NetTableAmb_LieuDossier_RS_Maison{"NetTableAmb_LieuDossier_RS_Maison", u"Maison"};
 inline constexpr TChaineRessource NetTableAmb_LieuDossier_RS_AuCollege{"NetTableAmb_LieuDossier_RS_AuCollege",
                                                                        u"Au collège"};
-inline constexpr TChaineRessource NetTableAmb_LieuDossier_RS_AuLycee{"NetTableAmb_LieuDossier_RS_AuLycee",
-                                                                     u"Au lycée"};
-inline constexpr TChaineRessource NetTableAmb_LieuDossier_RS_EnEntreprise{
-    "NetTableAmb_LieuDossier_RS_EnEntreprise", u"En entreprise"};
+inline constexpr TChaineRessource NetTableAmb_LieuDossier_RS_AuLycee{"NetTableAmb_LieuDossier_RS_AuLycee", u"Au lycée"};
+inline constexpr TChaineRessource NetTableAmb_LieuDossier_RS_EnEntreprise{"NetTableAmb_LieuDossier_RS_EnEntreprise",
+                                                                          u"En entreprise"};
 
 // The nine built-in places, supplied to an empty table only: each found by
 // its origin, else by its name and kind (then given its origin), else made.

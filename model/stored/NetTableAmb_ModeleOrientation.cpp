@@ -58,24 +58,27 @@ void PoserRangs(TypeModeleOrientation& AModele, const TRangs& AColonnes) {
     AModele.TabRangCol[ReponseParent] = 18;
 }
 
-constexpr TRangs RangsCSP = {CSP,  Nature,  Orientation,          Specialite, Niveau,           Classe, Eleve,
-                             Sexe, EtablissementOrigine, Zone, SecteurDActivite, Options, Cycle, Etablissement};
-constexpr TRangs RangsSecteur = {SecteurDActivite, Orientation, Specialite, Sexe,    Nature, Niveau, Classe,
-                                 Eleve, EtablissementOrigine, Zone,  CSP,        Options, Cycle,  Etablissement};
-constexpr TRangs RangsEtablissementOrigine = {EtablissementOrigine, Orientation, Eleve,  Classe, Specialite,
-                                              Options,  Etablissement, Niveau, Nature, Cycle, Sexe, Zone,
-                                              SecteurDActivite, CSP};
-constexpr TRangs RangsFillesGarcons = {Sexe,   Orientation, Eleve, Classe, Specialite, Options, Etablissement,
-                                       Niveau, Nature, EtablissementOrigine, Zone, SecteurDActivite, CSP, Cycle};
+constexpr TRangs RangsCSP = {CSP,   Nature,       Orientation,          Specialite, Niveau,           Classe,
+                             Eleve, Sexe,         EtablissementOrigine, Zone,       SecteurDActivite, Options,
+                             Cycle, Etablissement};
+constexpr TRangs RangsSecteur = {
+    SecteurDActivite,     Orientation, Specialite, Sexe,    Nature, Niveau,       Classe, Eleve,
+    EtablissementOrigine, Zone,        CSP,        Options, Cycle,  Etablissement};
+constexpr TRangs RangsEtablissementOrigine = {EtablissementOrigine, Orientation, Eleve,  Classe, Specialite, Options,
+                                              Etablissement,        Niveau,      Nature, Cycle,  Sexe,       Zone,
+                                              SecteurDActivite,     CSP};
+constexpr TRangs RangsFillesGarcons = {Sexe,    Orientation,      Eleve,  Classe, Specialite,
+                                       Options, Etablissement,    Niveau, Nature, EtablissementOrigine,
+                                       Zone,    SecteurDActivite, CSP,    Cycle};
 
 } // namespace
 
 // --- Widening the layouts of files before 23
 
-void TActionConvertirTableauxColonnes::SetInfos(const uint32_t (&ATabRangCol)[NombreColonnesOrientationAvant23],
-                                                const bool (&ATabVisibleCol)[NombreColonnesOrientationAvant23],
-                                                const int32_t (&ATabLargeurCol)[NombreColonnesOrientationAvant23 *
-                                                                                10]) {
+void TActionConvertirTableauxColonnes::SetInfos(
+    const uint32_t (&ATabRangCol)[NombreColonnesOrientationAvant23],
+    const bool (&ATabVisibleCol)[NombreColonnesOrientationAvant23],
+    const int32_t (&ATabLargeurCol)[NombreColonnesOrientationAvant23 * 10]) {
     std::copy(std::begin(ATabRangCol), std::end(ATabRangCol), std::begin(FTabRangCol));
     std::copy(std::begin(ATabVisibleCol), std::end(ATabVisibleCol), std::begin(FTabVisibleCol));
     std::copy(std::begin(ATabLargeurCol), std::end(ATabLargeurCol), std::begin(FTabLargeurCol));
@@ -98,8 +101,8 @@ void TActionConvertirTableauxColonnes::Executer(uint32_t ANumeroArticle, IPtr<IE
 }
 
 void TNetModeleOrientationKORAvantAmberon::CompleterLecture(const TypeNetModeleOrientationKORAvantAmberon& ASource,
-                                                            TypeModeleOrientation& ADestination,
-                                                            IPtr<IErreur>& AErreur, uint8_t AGenre) {
+                                                            TypeModeleOrientation& ADestination, IPtr<IErreur>& AErreur,
+                                                            uint8_t AGenre) {
     ADestination.OrigineCreation = TXiModeleOrientation::OrigineParLibelle(ADestination.Libelle);
     TNetModeleOrientationAvant23::CompleterLecture(ASource, ADestination, AErreur, AGenre);
 }

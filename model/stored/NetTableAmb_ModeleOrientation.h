@@ -78,19 +78,18 @@ public:
     using TNetModeleOrientationAvant23::TNetModeleOrientationAvant23;
 
 protected:
-    void CompleterLecture(const TypeNetModeleOrientationKORAvantAmberon& ASource,
-                          TypeModeleOrientation& ADestination, IPtr<IErreur>& AErreur, uint8_t AGenre) override;
+    void CompleterLecture(const TypeNetModeleOrientationKORAvantAmberon& ASource, TypeModeleOrientation& ADestination,
+                          IPtr<IErreur>& AErreur, uint8_t AGenre) override;
 };
 
 // The widening action goes to the older layouts.
 void ApresInstanciationModeleOrientation(TNetBase* ANetBase, TNetXi* ANet);
 
-inline constexpr TChaineRessource NetTableAmb_ModeleOrientation_RS_Standard{
-    "NetTableAmb_ModeleOrientation_RS_Standard", u"Standard"};
-inline constexpr TChaineRessource NetTableAmb_ModeleOrientation_RS_CSP{"NetTableAmb_ModeleOrientation_RS_CSP",
-                                                                       u"CSP"};
-inline constexpr TChaineRessource NetTableAmb_ModeleOrientation_RS_Secteur{
-    "NetTableAmb_ModeleOrientation_RS_Secteur", u"Secteur"};
+inline constexpr TChaineRessource NetTableAmb_ModeleOrientation_RS_Standard{"NetTableAmb_ModeleOrientation_RS_Standard",
+                                                                            u"Standard"};
+inline constexpr TChaineRessource NetTableAmb_ModeleOrientation_RS_CSP{"NetTableAmb_ModeleOrientation_RS_CSP", u"CSP"};
+inline constexpr TChaineRessource NetTableAmb_ModeleOrientation_RS_Secteur{"NetTableAmb_ModeleOrientation_RS_Secteur",
+                                                                           u"Secteur"};
 inline constexpr TChaineRessource NetTableAmb_ModeleOrientation_RS_EtablissementOrigine{
     "NetTableAmb_ModeleOrientation_RS_EtablissementOrigine", u"Etablissement d'origine"};
 inline constexpr TChaineRessource NetTableAmb_ModeleOrientation_RS_FillesGarcons{

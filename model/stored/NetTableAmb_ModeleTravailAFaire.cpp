@@ -13,9 +13,9 @@ void TNetModeleTravailAFaireKORAvantAmberon::CompleterLecture(const TypeNetModel
 }
 
 void TGestionnaireArticlesInitiauxModeleTravailAFaire::DeclarerArticlesParDefaut(bool ASansCreation) {
-    auto* modeles = BaseXiAmb() ? static_cast<TXiModeleTravailAFaire*>(
-                                      TableNetDansBase<TXiModeleTravailAFaire>(BaseXiAmb()))
-                                : nullptr;
+    auto* modeles = BaseXiAmb()
+                        ? static_cast<TXiModeleTravailAFaire*>(TableNetDansBase<TXiModeleTravailAFaire>(BaseXiAmb()))
+                        : nullptr;
     if (!modeles || ASansCreation)
         return;
     struct TLigne {

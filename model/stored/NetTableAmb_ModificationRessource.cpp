@@ -12,8 +12,8 @@ bool GenreAdmis(TypeGenreRessourceEx AGenre) { return uint8_t(AGenre) <= uint8_t
 
 uint32_t NumeroRessource(const TNetXi& ANet, const char16_t* AClasse, TypeGenreRessourceEx AGenre, uint32_t AIdent,
                          IPtr<IErreur>& AErreur) {
-    return ConvertirParGenreAdmis(ANet, AClasse, true, &TypeInfoGenreRessourceEx, uint32_t(AGenre),
-                                  GenreAdmis(AGenre), RessourceInexistante, AIdent, AErreur);
+    return ConvertirParGenreAdmis(ANet, AClasse, true, &TypeInfoGenreRessourceEx, uint32_t(AGenre), GenreAdmis(AGenre),
+                                  RessourceInexistante, AIdent, AErreur);
 }
 
 } // namespace

@@ -78,8 +78,8 @@ TEST_F(NetCoursEtTravaux, TheLayoutsOfEachFile) {
         n = Net(u"MEMOCOURS");
         verifier(n, dynamic_cast<TNetMemoCours*>(n), false, c.Memo, "MEMOCOURS");
         n = Net(u"MODELETRAVAILAFAIRE");
-        verifier(n, dynamic_cast<TNetModeleTravailAFaire*>(n),
-                 dynamic_cast<TNetModeleTravailAFaireKORAvantAmberon*>(n), c.Modele, "MODELETRAVAILAFAIRE");
+        verifier(n, dynamic_cast<TNetModeleTravailAFaire*>(n), dynamic_cast<TNetModeleTravailAFaireKORAvantAmberon*>(n),
+                 c.Modele, "MODELETRAVAILAFAIRE");
         n = Net(u"MODIFICATIONRESSOURCE");
         verifier(n, dynamic_cast<TNetModificationRessource*>(n),
                  dynamic_cast<TNetModificationRessourceTEVAvantAmberon*>(n), c.Modification, "MODIFICATIONRESSOURCE");

@@ -50,9 +50,7 @@ TEST_F(NetListesVieScolaire, TheLayoutsOfEachFile) {
         {POV_AMBERON, {19, 9}, Aucune, Aucune, Aucune, Aucune},
         {POV_AMBERON, {20, 0, 0, 0}, Courante, Courante, Courante, Courante},
     };
-    auto disposition = [](TNetXi* ANet, bool ACourante) {
-        return !ANet ? Aucune : ACourante ? Courante : Ancienne;
-    };
+    auto disposition = [](TNetXi* ANet, bool ACourante) { return !ANet ? Aucune : ACourante ? Courante : Ancienne; };
     for (const Cas& c : cas) {
         SCOPED_TRACE(::testing::Message() << "produit " << int(c.Produit) << ", version " << int(c.Version[0]));
         Instancier(c.Produit, V(c.Version));
@@ -214,8 +212,10 @@ TEST_F(NetListesVieScolaire, ANewBaseHoldsEachBuiltInMediumBothWays) {
         const char16_t* Libelle;
         const char16_t* Code;
     };
-    const Attendu attendus[] = {{OCM_Pre_Telephone, u"Téléphone", u"Tél"}, {OCM_Pre_Lettre, u"Courrier", u"Cou"},
-                                {OCM_Pre_Mail, u"E-mail", u"Mail"},        {OCM_Pre_Entretien, u"Entretien", u"Entr"},
+    const Attendu attendus[] = {{OCM_Pre_Telephone, u"Téléphone", u"Tél"},
+                                {OCM_Pre_Lettre, u"Courrier", u"Cou"},
+                                {OCM_Pre_Mail, u"E-mail", u"Mail"},
+                                {OCM_Pre_Entretien, u"Entretien", u"Entr"},
                                 {OCM_Pre_SMS, u"SMS", u"SMS"}};
     for (const Attendu& a : attendus)
         for (const bool envoi : {true, false}) {
@@ -239,8 +239,11 @@ TEST_F(NetListesVieScolaire, OlderGradesFilesKnowTheBuiltInMediaAndMentionsByThe
         const char16_t* Libelle;
         TypeOrigineCreationMedia Origine;
     };
-    const CasMedia casMedias[] = {{u"E-Mail", OCM_Pre_Mail}, {u"e-mail", OCM_Pre_Mail}, {u"courrier", OCM_Pre_Lettre},
-                                  {u" SMS", OCM_Utilisateur}, {u"Visite", OCM_Utilisateur}};
+    const CasMedia casMedias[] = {{u"E-Mail", OCM_Pre_Mail},
+                                  {u"e-mail", OCM_Pre_Mail},
+                                  {u"courrier", OCM_Pre_Lettre},
+                                  {u" SMS", OCM_Utilisateur},
+                                  {u"Visite", OCM_Utilisateur}};
     for (const CasMedia& c : casMedias) {
         TypeNetMediaKORAvantAmberon s;
         s.Ident = 8;

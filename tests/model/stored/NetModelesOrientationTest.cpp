@@ -19,9 +19,26 @@ namespace {
 using essai::V;
 
 // Columns by their place in the list.
-enum : int { cNiveau, cClasse, cNature, cOrientation, cSpecialite, cEleve, cSexe, cEtablissementOrigine, cZone,
-             cSecteur, cCSP, cOptions, cCycle, cEtablissement, cOrigine, cReponseCE, cCommentaireCE,
-             cReponseParent };
+enum : int {
+    cNiveau,
+    cClasse,
+    cNature,
+    cOrientation,
+    cSpecialite,
+    cEleve,
+    cSexe,
+    cEtablissementOrigine,
+    cZone,
+    cSecteur,
+    cCSP,
+    cOptions,
+    cCycle,
+    cEtablissement,
+    cOrigine,
+    cReponseCE,
+    cCommentaireCE,
+    cReponseParent
+};
 
 class NetModelesOrientation : public ::testing::Test, protected essai::TBaseNetEssai {
 protected:
@@ -60,9 +77,12 @@ TEST_F(NetModelesOrientation, TheLayoutsOfEachFileAndTheWideningOfTheOlderOnes) 
         std::vector<uint8_t> Version;
         TDisposition Disposition;
     };
-    const Cas cas[] = {{POV_KORVANE, {19, 9}, Kor},     {POV_KORVANE, {20}, Amb},
-                       {POV_TEV, {19}, Aucune},         {POV_TEV, {22, 5}, Amb},
-                       {POV_AMBERON, {23}, Courante},   {POV_AMBERON, {22, 0, 0, 0}, Amb},
+    const Cas cas[] = {{POV_KORVANE, {19, 9}, Kor},
+                       {POV_KORVANE, {20}, Amb},
+                       {POV_TEV, {19}, Aucune},
+                       {POV_TEV, {22, 5}, Amb},
+                       {POV_AMBERON, {23}, Courante},
+                       {POV_AMBERON, {22, 0, 0, 0}, Amb},
                        {POV_KORVANE, {23, 0, 1}, Courante}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(::testing::Message() << "produit " << int(c.Produit) << ", version " << int(c.Version[0]));
@@ -202,11 +222,14 @@ TEST_F(NetModelesOrientation, ANewBaseHoldsTheFiveBuiltInLayouts) {
         {OCMO_Pre_Standard, u"Standard", toutesSauf({cReponseCE, cCommentaireCE}), cNiveau},
         {OCMO_Pre_CSP, u"CSP", toutesSauf({cReponseCE, cCommentaireCE, cReponseParent}), cCSP},
         {OCMO_Pre_Secteur, u"Secteur", toutesSauf({cReponseCE, cCommentaireCE, cReponseParent}), cSecteur},
-        {OCMO_Pre_EtablissementOrigine, u"Etablissement d'origine",
+        {OCMO_Pre_EtablissementOrigine,
+         u"Etablissement d'origine",
          {cClasse, cOrientation, cSpecialite, cEleve, cEtablissementOrigine, cOptions, cEtablissement},
          cEtablissementOrigine},
-        {OCMO_Pre_FillesGarcons, u"Filles/Garçons",
-         {cClasse, cOrientation, cSpecialite, cEleve, cSexe, cOptions, cEtablissement}, cSexe}};
+        {OCMO_Pre_FillesGarcons,
+         u"Filles/Garçons",
+         {cClasse, cOrientation, cSpecialite, cEleve, cSexe, cOptions, cEtablissement},
+         cSexe}};
     for (const Attendu& a : attendus) {
         SCOPED_TRACE(QString::fromUtf16(a.Libelle).toStdString());
         const uint32_t n = Modeles().GetNumeroParOrigine(a.Origine);
