@@ -27,7 +27,14 @@ inline constexpr TOperationsVecteur OperationsVecteur = {
     [](void* v) { static_cast<std::vector<T>*>(v)->~vector(); },
     [](const void* v) -> int64_t { return int64_t(static_cast<const std::vector<T>*>(v)->size()); },
     [](void* v) -> void* { return static_cast<std::vector<T>*>(v)->data(); },
-    [](void* v, int64_t n) { static_cast<std::vector<T>*>(v)->resize(size_t(n)); },
+    // Emptied, it frees its elements: a record's memory may be released without destroying it.
+    [](void* v, int64_t n) {
+        auto* w = static_cast<std::vector<T>*>(v);
+        if (n == 0)
+            std::vector<T>().swap(*w);
+        else
+            w->resize(size_t(n));
+    },
 };
 
 // The same for a QByteArray.
@@ -37,7 +44,7 @@ inline constexpr TOperationsVecteur OperationsVecteurQByteArray = {
     [](void* v) { static_cast<QByteArray*>(v)->~QByteArray(); },
     [](const void* v) -> int64_t { return int64_t(static_cast<const QByteArray*>(v)->size()); },
     [](void* v) -> void* { return static_cast<QByteArray*>(v)->data(); },
-    // Emptied, it frees its bytes: a record's memory may be released without destroying it.
+    // The same: emptied, it frees its bytes.
     [](void* v, int64_t n) {
         auto* b = static_cast<QByteArray*>(v);
         n == 0 ? b->clear() : b->resize(qsizetype(n));

@@ -33,5 +33,23 @@ TEST(VecteursConnus, AByteArrayOfQtIsNotAVectorOfBytes) {
     ops->Detruire(memoire);
 }
 
+// A record's memory may be released without its destructors: emptying a
+// dynamic array must give its storage back.
+TEST(VecteursConnus, AnEmptiedArrayHoldsNoStorage) {
+    {
+        std::vector<uint8_t> v(64, 1);
+        OperationsVecteur<uint8_t>.Redimensionner(&v, 0);
+        EXPECT_EQ(v.capacity(), 0u);
+    }
+    {
+        std::vector<QString> v(3, QStringLiteral("x"));
+        OperationsVecteur<QString>.Redimensionner(&v, 0);
+        EXPECT_EQ(v.capacity(), 0u);
+    }
+    QByteArray b(64, 'a');
+    OperationsVecteurQByteArray.Redimensionner(&b, 0);
+    EXPECT_EQ(b.capacity(), 0);
+}
+
 } // namespace
 } // namespace vsm
