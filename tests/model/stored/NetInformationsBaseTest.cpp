@@ -118,7 +118,7 @@ TEST_F(NetInformationsBase, AConversionOfAnOldFormatReadsItsVersion) {
     EXPECT_EQ(d.BaseInfo.NoRelease, 2u);
     EXPECT_EQ(d.BaseInfo.NoSousRelease, 0u);
 
-    // Only the parts before the first that is not a number.
+    // Only the numbers before the first piece that is not one.
     d = LireKorvane(DepuisAncienFormat, "8.b.3");
     EXPECT_EQ(d.ResultatOperation, IBR_Ok);
     EXPECT_EQ(d.BaseInfo.NoVersion, 8u);
