@@ -10,6 +10,31 @@ set(VSM_PCH_HEADERS
   <cstdint> <cstring> <memory> <string> <vector> <functional> <utility> <algorithm>
   <QtCore/QString> <QtCore/QByteArray> <QtCore/QStringList> <QtCore/QList> <QtCore/QHash>)
 
+# Precompiled headers are shared: a target reuses the one of a small donor,
+# one for the libraries and one for the tests. The Qt module definitions that
+# differ between targets appear in none of these headers, so GCC takes the
+# header whatever modules a target links (-Winvalid-pch would say otherwise).
+# A header of its own per target cost about 100 MB of disk each.
+function(_vsm_pch target kind)
+  set(donneur vsm_pch_${kind})
+  if(NOT TARGET ${donneur})
+    set(vide ${CMAKE_BINARY_DIR}/vide/pch.cpp)
+    if(NOT EXISTS ${vide})
+      file(WRITE ${vide} "")
+    endif()
+    add_library(${donneur} STATIC ${vide})
+    target_link_libraries(${donneur} PRIVATE Qt6::Core)
+    target_compile_definitions(${donneur} PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
+    if(kind STREQUAL "tests")
+      target_link_libraries(${donneur} PRIVATE GTest::gtest GTest::gmock)
+      target_precompile_headers(${donneur} PRIVATE ${VSM_PCH_HEADERS} <gtest/gtest.h>)
+    else()
+      target_precompile_headers(${donneur} PRIVATE ${VSM_PCH_HEADERS})
+    endif()
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${donneur})
+endfunction()
+
 function(_vsm_target_name folder out)
   string(REPLACE "/" "_" n "${folder}")
   set(${out} "${n}" PARENT_SCOPE)
@@ -32,7 +57,7 @@ function(vsm_library folder)
     target_link_libraries(vsm_${n} PUBLIC Qt6::${q})
   endforeach()
   target_compile_definitions(vsm_${n} PUBLIC QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
-  target_precompile_headers(vsm_${n} PRIVATE ${VSM_PCH_HEADERS})
+  _vsm_pch(vsm_${n} lib)
   set_property(GLOBAL APPEND PROPERTY VSM_LIBRARIES vsm_${n})
 endfunction()
 
@@ -50,7 +75,7 @@ function(vsm_tests folder)
   endif()
   add_executable(test_${n} ${srcs})
   target_link_libraries(test_${n} PRIVATE vsm_${n} ${A_DEPS} vsm_tests_main GTest::gtest GTest::gmock)
-  target_precompile_headers(test_${n} PRIVATE ${VSM_PCH_HEADERS} <gtest/gtest.h>)
+  _vsm_pch(test_${n} tests)
   set(env "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/testhome/config;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/testhome/data")
   if(NOT A_SHARDS OR A_SHARDS LESS 2)
     add_test(NAME ${n} COMMAND test_${n})
