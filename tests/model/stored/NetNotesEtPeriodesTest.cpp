@@ -7,6 +7,7 @@
 #include "model/settings/PaysDistribution.h"
 #include "model/stored/NetTableAmb_PeriodeCalendrier.h"
 #include "model/stored/NetTableAmb_PeriodeNotation.h"
+#include "model/tables/TableAmb_Bulletin.h"
 #include "model/tables/TableAmb_Devoir.h"
 #include "model/tables/TableAmb_NoteDEleve.h"
 #include "model/tables/TableAmb_PeriodeCalendrier.h"
@@ -137,6 +138,25 @@ TEST_F(NetNotesEtPeriodes, TheOriginOfAnOldGradesFilePeriodComesFromItsLabel) {
     EXPECT_EQ(lu.InfosPeriodeNotation.GenreNotation, TypeGenreNotation::Semestrielle);
     EXPECT_TRUE(lu.Modifiable);
     EXPECT_EQ(lu.DateDebut, 45000);
+}
+
+// Records how the base ran the default rows of a table.
+class TGestionnaireEspion : public TGestionnaireArticlesInitiaux {
+public:
+    void DeclarerArticlesParDefaut(bool ASansCreation) override { FAppels << ASansCreation; }
+    QList<bool> FAppels;
+};
+
+TEST_F(NetNotesEtPeriodes, AnOldTimetableFileGetsTheReportCardsBuiltInRowsBeforeItsPeriods) {
+    Instancier(POV_TEV, V({19, 0, 0, 0}));
+    auto* net = Net<TNetPeriodeNotationTEVAvantAmberon>(u"PERIODENOTATION");
+    ASSERT_NE(net, nullptr);
+    auto* espion = Creer<TGestionnaireEspion>();
+    IPtr<IGestionnaireArticlesInitiaux> garde(espion);
+    FBase.DeclarerGestionnaireArticlesInitiaux(FBase.Xi<TXiBulletin>().ClasseTable(), garde);
+    IPtr<IErreur> e;
+    net->AvantLecture(e);
+    EXPECT_EQ(espion->FAppels, QList<bool>{false});
 }
 
 TEST_F(NetNotesEtPeriodes, TheLabelsOfTimetablePeriodsDependOnTheCountry) {
