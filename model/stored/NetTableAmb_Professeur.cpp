@@ -99,16 +99,11 @@ void TActionPLAConversionEtablissementVS::SetInfos(uint32_t AIdentEtablissementV
 void TActionPLAConversionEtablissementVS::Executer(uint32_t ANumeroArticle, IPtr<IErreur>& AErreur) {
     AErreur = nullptr;
     try {
-        IPtr<IErreur> erreur;
         const uint32_t etablissement =
-            ConvertirIdentEnNumero(Table<TXiEtablissement>(FBaseXiAmb), FIdentEtablissementVS, false, 0, false, erreur,
+            ConvertirIdentEnNumero(Table<TXiEtablissement>(FBaseXiAmb), FIdentEtablissementVS, false, 0, false, AErreur,
                                    TableNetDansBase<TXiProfesseur>(FBaseXiAmb));
-        if (erreur)
-            throw Exception(erreur->Message());
-        if (etablissement == 0)
-            return;
         auto* relations = Table<TXiRelationProfesseurEtablissementVS>(FBaseXiAmb);
-        if (!relations)
+        if (etablissement == 0 || !relations)
             return;
         TypeRelationProfesseurEtablissementVS r;
         relations->InitialiserArticle(r);
@@ -116,8 +111,12 @@ void TActionPLAConversionEtablissementVS::Executer(uint32_t ANumeroArticle, IPtr
         r.NumeroEtablissement = etablissement;
         relations->Creer(r);
     } catch (const std::exception&) {
-        AErreur = IPtr<IErreur>(Creer<TErreur>(
-            QStringLiteral("Erreur à la récupération de l'établissement VS du professeur No %1").arg(ANumeroArticle)));
+        const QString texte =
+            QStringLiteral("Erreur à la récupération de l'établissement VS du professeur No %1").arg(ANumeroArticle);
+        if (AErreur)
+            AjouterSousErreur(IPtr<IErreur>(Creer<TErreur>(texte)), AErreur, texte);
+        else
+            AErreur = IPtr<IErreur>(Creer<TErreur>(texte));
     }
 }
 

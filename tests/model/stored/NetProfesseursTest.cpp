@@ -178,7 +178,14 @@ TEST_F(NetProfesseurs, TheEstablishmentOfOlderFilesBecomesARelation) {
     action.DoExecuter(prof, e);
     EXPECT_FALSE(e) << "no establishment";
 
+    // An establishment that no longer exists is a translation error.
     action.SetInfos(9999);
+    action.DoExecuter(prof, e);
+    EXPECT_EQ(Messages(e), QStringList{QStringLiteral("Article inexistant TXiEtablissement - IDENT = 9999")});
+    EXPECT_EQ(relations.NombreArticles(), 1u);
+
+    // A relation the table refuses (the same one again) is reported with the teacher's number.
+    action.SetInfos(Ident<TXiEtablissement>(parc));
     action.DoExecuter(prof, e);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->Message(),
