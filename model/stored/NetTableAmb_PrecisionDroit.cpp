@@ -49,8 +49,13 @@ void TNetPrecisionDroit::PourDepuisNet(const TypeNetPrecisionDroitPour& ANet, Ty
         AErreur = IPtr<IErreur>(Creer<TErreur>(HorsBornesPour(uint32_t(ANet.Genre))));
         return;
     }
-    TXiClientServeur_* table = TablePour(ANet.Genre);
-    APour.NumeroPour = table && ANet.IdentPour != 0 ? table->NumeroDIdent(ANet.IdentPour) : 0;
+    try {
+        TXiClientServeur_* table = TablePour(ANet.Genre);
+        APour.NumeroPour = table && ANet.IdentPour != 0 ? table->NumeroDIdent(ANet.IdentPour) : 0;
+    } catch (const std::exception&) {
+        APour.NumeroPour = 0;
+        AErreur = IPtr<IErreur>(Creer<TErreur>(HorsBornesPour(uint32_t(ANet.Genre))));
+    }
 }
 
 void TNetPrecisionDroit::PourVersNet(const TypePrecisionDroitPour& APour, TypeNetPrecisionDroitPour& ANet,
@@ -61,10 +66,15 @@ void TNetPrecisionDroit::PourVersNet(const TypePrecisionDroitPour& APour, TypeNe
         AErreur = IPtr<IErreur>(Creer<TErreur>(HorsBornesPour(uint32_t(APour.Genre))));
         return;
     }
-    TXiClientServeur_* table = TablePour(APour.Genre);
-    ANet.IdentPour = table && APour.NumeroPour != 0 && table->ExisteArticle(APour.NumeroPour)
-                         ? table->IdentDeNumero(APour.NumeroPour)
-                         : 0;
+    try {
+        TXiClientServeur_* table = TablePour(APour.Genre);
+        ANet.IdentPour = table && APour.NumeroPour != 0 && table->ExisteArticle(APour.NumeroPour)
+                             ? table->IdentDeNumero(APour.NumeroPour)
+                             : 0;
+    } catch (const std::exception&) {
+        ANet.IdentPour = 0;
+        AErreur = IPtr<IErreur>(Creer<TErreur>(HorsBornesPour(uint32_t(APour.Genre))));
+    }
 }
 
 void TNetPrecisionDroit::SurDepuisNet(const TypeNetPrecisionDroitSur& ANet, TypePrecisionDroitSur& ASur,
