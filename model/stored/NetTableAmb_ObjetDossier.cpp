@@ -18,6 +18,41 @@ constexpr TColor CouleurBleue = 16711680;
 constexpr TColor CouleurJaune = 65535;
 constexpr TColor CouleurVerte = 32768;
 
+// The labels of the example objects.
+constexpr TChaineRessource NetTableAmb_ObjetDossier_RS_AccidentParent{"NetTableAmb_ObjetDossier_RS_AccidentParent",
+                                                                      u"Accident d'un parent"};
+constexpr TChaineRessource NetTableAmb_ObjetDossier_RS_DecesFratrie{"NetTableAmb_ObjetDossier_RS_DecesFratrie",
+                                                                    u"Décès dans la fratrie"};
+constexpr TChaineRessource NetTableAmb_ObjetDossier_RS_DecesParent{"NetTableAmb_ObjetDossier_RS_DecesParent",
+                                                                   u"Décès d'un parent"};
+constexpr TChaineRessource NetTableAmb_ObjetDossier_RS_Demenagement{"NetTableAmb_ObjetDossier_RS_Demenagement",
+                                                                    u"Déménagement"};
+constexpr TChaineRessource NetTableAmb_ObjetDossier_RS_Divorce{"NetTableAmb_ObjetDossier_RS_Divorce",
+                                                               u"Divorce/Séparation"};
+constexpr TChaineRessource NetTableAmb_ObjetDossier_RS_MaladieParent{"NetTableAmb_ObjetDossier_RS_MaladieParent",
+                                                                     u"Maladie d'un parent"};
+constexpr TChaineRessource NetTableAmb_ObjetDossier_RS_Accident{"NetTableAmb_ObjetDossier_RS_Accident", u"Accident"};
+constexpr TChaineRessource NetTableAmb_ObjetDossier_RS_LongueMaladie{"NetTableAmb_ObjetDossier_RS_LongueMaladie",
+                                                                     u"Longue maladie"};
+constexpr TChaineRessource NetTableAmb_ObjetDossier_RS_Hospitalisation{"NetTableAmb_ObjetDossier_RS_Hospitalisation",
+                                                                       u"Hospitalisation"};
+constexpr TChaineRessource NetTableAmb_ObjetDossier_RS_ViolencePhysique{"NetTableAmb_ObjetDossier_RS_ViolencePhysique",
+                                                                        u"Violence physique"};
+constexpr TChaineRessource NetTableAmb_ObjetDossier_RS_Insulte{"NetTableAmb_ObjetDossier_RS_Insulte", u"Insulte"};
+constexpr TChaineRessource NetTableAmb_ObjetDossier_RS_Degradation{"NetTableAmb_ObjetDossier_RS_Degradation",
+                                                                   u"Dégradation"};
+constexpr TChaineRessource NetTableAmb_ObjetDossier_RS_Incivisme{"NetTableAmb_ObjetDossier_RS_Incivisme", u"Incivisme"};
+constexpr TChaineRessource NetTableAmb_ObjetDossier_RS_Dissipation{"NetTableAmb_ObjetDossier_RS_Dissipation",
+                                                                   u"Dissipation"};
+constexpr TChaineRessource NetTableAmb_ObjetDossier_RS_EnvoiFax{"NetTableAmb_ObjetDossier_RS_EnvoiFax", u"Envoi fax"};
+constexpr TChaineRessource NetTableAmb_ObjetDossier_RS_VisiteEntreprise{"NetTableAmb_ObjetDossier_RS_VisiteEntreprise",
+                                                                        u"Visite entreprise"};
+constexpr TChaineRessource NetTableAmb_ObjetDossier_RS_AppelTelephonique{
+    "NetTableAmb_ObjetDossier_RS_AppelTelephonique", u"Appel téléphonique"};
+constexpr TChaineRessource NetTableAmb_ObjetDossier_RS_Autres{"NetTableAmb_ObjetDossier_RS_Autres", u"Autres"};
+constexpr TChaineRessource NetTableAmb_ObjetDossier_RS_AbsencesNonJustifieesMultiples{
+    "NetTableAmb_ObjetDossier_RS_AbsencesNonJustifieesMultiples", u"Absences non justifiées multiples"};
+
 TypeOrigineCreationObjetDossier OrigineStockee(uint32_t AValeur) {
     const uint8_t octet = uint8_t(AValeur & 0xFF);
     return octet <= uint8_t(OCOD_Expl_AbsencesNonJustifieesMultiples) ? TypeOrigineCreationObjetDossier(octet)
@@ -165,34 +200,33 @@ void TGestionnaireArticlesInitiauxObjetDossier::CreerArticlesInitiaux(uint32_t A
     struct TExemple {
         uint8_t Origine;
         TypeGenreCategorieDossier Categorie;
-        const char16_t* Libelle;
+        const TChaineRessource& Libelle;
         bool Obligatoire;
         TColor Couleur;
     };
-    // The labels are those the oldest files are recognised by.
-    static constexpr TExemple exemples[] = {
-        {6, CD_Social, u"Accident d'un parent", false, CouleurBlanche},
-        {7, CD_Social, u"Décès dans la fratrie", false, CouleurBlanche},
-        {8, CD_Social, u"Décès d'un parent", false, CouleurBlanche},
-        {9, CD_Social, u"Déménagement", false, CouleurBlanche},
-        {10, CD_Social, u"Divorce/Séparation", false, CouleurBlanche},
-        {11, CD_Social, u"Maladie d'un parent", false, CouleurBlanche},
-        {12, CD_Sante, u"Accident", false, CouleurBlanche},
-        {13, CD_Sante, u"Longue maladie", false, CouleurBlanche},
-        {14, CD_Sante, u"Hospitalisation", false, CouleurBlanche},
-        {15, CD_Comportement, u"Violence physique", true, CouleurRouge},
-        {16, CD_Comportement, u"Insulte", true, CouleurBleue},
-        {17, CD_Comportement, u"Dégradation", true, CouleurJaune},
-        {18, CD_Comportement, u"Incivisme", false, CouleurVerte},
-        {19, CD_Comportement, u"Dissipation", false, CouleurSarcelle},
-        {2, CD_Stage, u"Envoi fax", false, CouleurSarcelle},
-        {3, CD_Stage, u"Visite entreprise", false, CouleurSarcelle},
-        {4, CD_Stage, u"Appel téléphonique", false, CouleurSarcelle},
-        {5, CD_Stage, u"Autres", false, CouleurSarcelle},
-        {22, CD_Absenteisme, u"Absences non justifiées multiples", false, CouleurPourpre}};
+    static const TExemple exemples[] = {
+        {6, CD_Social, NetTableAmb_ObjetDossier_RS_AccidentParent, false, CouleurBlanche},
+        {7, CD_Social, NetTableAmb_ObjetDossier_RS_DecesFratrie, false, CouleurBlanche},
+        {8, CD_Social, NetTableAmb_ObjetDossier_RS_DecesParent, false, CouleurBlanche},
+        {9, CD_Social, NetTableAmb_ObjetDossier_RS_Demenagement, false, CouleurBlanche},
+        {10, CD_Social, NetTableAmb_ObjetDossier_RS_Divorce, false, CouleurBlanche},
+        {11, CD_Social, NetTableAmb_ObjetDossier_RS_MaladieParent, false, CouleurBlanche},
+        {12, CD_Sante, NetTableAmb_ObjetDossier_RS_Accident, false, CouleurBlanche},
+        {13, CD_Sante, NetTableAmb_ObjetDossier_RS_LongueMaladie, false, CouleurBlanche},
+        {14, CD_Sante, NetTableAmb_ObjetDossier_RS_Hospitalisation, false, CouleurBlanche},
+        {15, CD_Comportement, NetTableAmb_ObjetDossier_RS_ViolencePhysique, true, CouleurRouge},
+        {16, CD_Comportement, NetTableAmb_ObjetDossier_RS_Insulte, true, CouleurBleue},
+        {17, CD_Comportement, NetTableAmb_ObjetDossier_RS_Degradation, true, CouleurJaune},
+        {18, CD_Comportement, NetTableAmb_ObjetDossier_RS_Incivisme, false, CouleurVerte},
+        {19, CD_Comportement, NetTableAmb_ObjetDossier_RS_Dissipation, false, CouleurSarcelle},
+        {2, CD_Stage, NetTableAmb_ObjetDossier_RS_EnvoiFax, false, CouleurSarcelle},
+        {3, CD_Stage, NetTableAmb_ObjetDossier_RS_VisiteEntreprise, false, CouleurSarcelle},
+        {4, CD_Stage, NetTableAmb_ObjetDossier_RS_AppelTelephonique, false, CouleurSarcelle},
+        {5, CD_Stage, NetTableAmb_ObjetDossier_RS_Autres, false, CouleurSarcelle},
+        {22, CD_Absenteisme, NetTableAmb_ObjetDossier_RS_AbsencesNonJustifieesMultiples, false, CouleurPourpre}};
     for (const TExemple& e : exemples)
-        CreerObjetInitial(false, TypeOrigineCreationObjetDossier(e.Origine), e.Categorie, QString::fromUtf16(e.Libelle),
-                          e.Obligatoire, e.Couleur);
+        CreerObjetInitial(false, TypeOrigineCreationObjetDossier(e.Origine), e.Categorie,
+                          ChargerChaineRessource(e.Libelle), e.Obligatoire, e.Couleur);
 }
 
 } // namespace vsm
