@@ -106,8 +106,11 @@ uint32_t CreerAuthentifiant(TNetXi& ANet, TypeGenreAuthentifiant AGenre, const T
 }
 
 // Coordinates of their own when anything is known of the address or of a way
-// to reach the guardian; 0 when nothing is, or when they cannot be made.
-uint32_t CreerCoordonnees(TNetXi& ANet, const TypeNetResponsableKorAvant12& ASource, IPtr<IErreur>& AErreur) {
+// to reach the guardian; 0 when nothing is, or when they cannot be made. A
+// guardian that already has coordinates (a change replayed on it) has them
+// updated rather than doubled.
+uint32_t CreerCoordonnees(TNetXi& ANet, const TypeNetResponsableKorAvant12& ASource, uint32_t AExistantes,
+                          IPtr<IErreur>& AErreur) {
     const QString adresse1 = ASource.Adresse1, adresse2 = ASource.Adresse2, adresse3 = ASource.Adresse3,
                   adresse4 = ASource.Adresse4, codePostal = ASource.CodePostal, ville = ASource.Ville,
                   email = ASource.Email, telephoneFixe = ASource.TelephoneFixe,
@@ -116,20 +119,26 @@ uint32_t CreerCoordonnees(TNetXi& ANet, const TypeNetResponsableKorAvant12& ASou
     if (adresse1.isEmpty() && adresse2.isEmpty() && adresse3.isEmpty() && adresse4.isEmpty() && codePostal.isEmpty() &&
         ville.isEmpty() && ASource.IdentPays == 0 && email.isEmpty() && telephoneFixe.isEmpty() && portable.isEmpty() &&
         telephoneBureau.isEmpty())
-        return 0;
+        return AExistantes;
     auto* coordonnees = TableDe<TXiCoordonnees>(ANet.BaseXi());
     if (!coordonnees)
         return 0;
+    const bool existantes = AExistantes != 0 && coordonnees->ExisteArticle(AExistantes);
     try {
         TypeCoordonnees c;
-        coordonnees->InitialiserArticle(c);
+        if (existantes)
+            coordonnees->LireArticle(AExistantes, c);
+        else
+            coordonnees->InitialiserArticle(c);
         c.Adresse1 = adresse1;
         c.Adresse2 = adresse2;
         c.Adresse3 = adresse3;
         c.Adresse4 = adresse4;
         c.CodePostal = codePostal;
-        c.NumeroVille = 0;
-        c.NumeroDepartement = 0;
+        if (!existantes) {
+            c.NumeroVille = 0;
+            c.NumeroDepartement = 0;
+        }
         c.NumeroPays = ConvertirIdentEnNumero(TableDe<TXiPays>(ANet.BaseXi()), ASource.IdentPays, false, 0, false,
                                               AErreur, ANet.Xi());
         c.AdressePrivee = ASource.AdressePrivee;
@@ -140,23 +149,34 @@ uint32_t CreerCoordonnees(TNetXi& ANet, const TypeNetResponsableKorAvant12& ASou
         c.AutreTelephone = telephoneBureau;
         c.Email = email;
         c.EmailAutorise = ASource.EmailProfAutorise || ASource.EmailAutorise;
-        return coordonnees->Creer(c);
+        if (!existantes)
+            return coordonnees->Creer(c);
+        coordonnees->Modifier(AExistantes, c);
+        return AExistantes;
     } catch (const Exception& e) {
         DebugLogger().logln(QStringLiteral("%1 : coordonnées non reprises : %2").arg(ANet.Nom(), e.Message()));
-        return 0;
+        return existantes ? AExistantes : 0;
     }
 }
 
 } // namespace
 
 void TNetResponsableKORAvant12_0_0::CompleterLecture(const TypeNetResponsableKorAvant12& ASource,
-                                                     TypeResponsable& ADestination, IPtr<IErreur>& AErreur, uint8_t) {
+                                                     TypeResponsable& ADestination, IPtr<IErreur>& AErreur,
+                                                     uint8_t AGenre) {
     ADestination.IdentSconet = 0;
     // A civility without a name is none.
     auto* civilites = TableDe<TXiCivilite>(BaseXi());
     const uint32_t civilite = ConvertirIdentEnNumero(civilites, ASource.IdentCivilite, false, 0, false, AErreur, Xi());
     ADestination.NumeroCivilite = civilites && civilites->EstNomRenseigne(civilite) ? civilite : 0;
 
+    // A change replayed on a guardian already read keeps the authenticators it
+    // has: made again, they would clash with its own logins.
+    auto* authentifiants = TableDe<TXiAuthentifiant>(BaseXi());
+    const auto existant = [&](uint32_t ANumero) {
+        return AGenre != GenreConversionCreation && ANumero != 0 && authentifiants &&
+               authentifiants->ExisteArticle(ANumero);
+    };
     TypeLoginChiffre login, loginENT;
     TypeMotDePasseChiffre motDePasse, motDePasseENT;
     try {
@@ -167,12 +187,16 @@ void TNetResponsableKORAvant12_0_0::CompleterLecture(const TypeNetResponsableKor
     } catch (const Exception& e) {
         DebugLogger().logln(QStringLiteral("%1 : identifiants illisibles : %2").arg(Nom(), e.Message()));
     }
-    ADestination.NumeroAuthentifiant = CreerAuthentifiant(*this, GAut_Amberon, login, motDePasse, ASource.MasquerMDP,
-                                                          QStringLiteral("NumeroAuthentifiant pas cree"), AErreur);
-    ADestination.NumeroAuthentifiantENT =
-        CreerAuthentifiant(*this, GAut_ENT, loginENT, motDePasseENT, ASource.MasquerMDP,
-                           QStringLiteral("NumeroAuthentifiantENT pas cree"), AErreur);
-    ADestination.NumeroCoordonnees = CreerCoordonnees(*this, ASource, AErreur);
+    if (!existant(ADestination.NumeroAuthentifiant))
+        ADestination.NumeroAuthentifiant =
+            CreerAuthentifiant(*this, GAut_Amberon, login, motDePasse, ASource.MasquerMDP,
+                               QStringLiteral("NumeroAuthentifiant pas cree"), AErreur);
+    if (!existant(ADestination.NumeroAuthentifiantENT))
+        ADestination.NumeroAuthentifiantENT =
+            CreerAuthentifiant(*this, GAut_ENT, loginENT, motDePasseENT, ASource.MasquerMDP,
+                               QStringLiteral("NumeroAuthentifiantENT pas cree"), AErreur);
+    ADestination.NumeroCoordonnees = CreerCoordonnees(
+        *this, ASource, AGenre != GenreConversionCreation ? ADestination.NumeroCoordonnees : 0, AErreur);
 
     // A guardian read again (a command replayed after its record) keeps its
     // latest consent rather than failing on the ident already kept.

@@ -3,7 +3,9 @@
 // Grades files before 12 held a guardian's address, telephones, e-mail and
 // scrambled logins in its own record: reading one makes its logins and its
 // coordinates records of their own and keeps its consent to teachers'
-// e-mails for the student-guardian relations of the same file.
+// e-mails for the student-guardian relations of the same file. A change
+// replayed on such a guardian keeps its authenticators and updates its
+// coordinates rather than making them again.
 //
 // A guardian whose login cannot be made (a login another guardian of the file
 // already holds) is reported and, like the guardians without any login,

@@ -247,5 +247,30 @@ TEST_F(NetResponsables, OldGuardiansWhoseLoginsCannotBeMadeAreKept) {
     }
 }
 
+TEST_F(NetResponsables, AChangeReplayedOnAnOldGuardianKeepsItsLoginsAndCoordinates) {
+    Convertisseurs();
+    Instancier(POV_KORVANE, V({11, 0, 0, 0}));
+    TypeNetResponsableKorAvant12 s = Ancien(51);
+    FormeAncienne(QStringLiteral("b.leroy"), s.Login);
+    s.Adresse1 = QStringLiteral("1 rue Haute");
+    IPtr<IErreur> e;
+    TypeResponsable r = Lire<TNetResponsableKORAvant12_0_0>(s, e);
+    ASSERT_FALSE(e) << Messages(e).join(QLatin1Char('|')).toStdString();
+    const uint32_t authentifiants = Authentifiants().NombreArticles(), coordonnees = Coordonnees().NombreArticles();
+
+    s.Adresse1 = QStringLiteral("2 rue Basse");
+    IPtr<IErreur> e2;
+    auto* net = Net<TNetResponsableKORAvant12_0_0>(u"RESPONSABLE");
+    const TypeResponsable avant = r;
+    net->ConvertirNetEnType(s, r, e2, GenreConversionModification);
+    EXPECT_FALSE(e2) << Messages(e2).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(r.NumeroAuthentifiant, avant.NumeroAuthentifiant);
+    EXPECT_EQ(r.NumeroAuthentifiantENT, avant.NumeroAuthentifiantENT);
+    EXPECT_EQ(r.NumeroCoordonnees, avant.NumeroCoordonnees);
+    EXPECT_EQ(Authentifiants().NombreArticles(), authentifiants);
+    EXPECT_EQ(Coordonnees().NombreArticles(), coordonnees);
+    EXPECT_EQ(Coordonnees().Contenu(r.NumeroCoordonnees)->Adresse1, QStringLiteral("2 rue Basse"));
+}
+
 } // namespace
 } // namespace vsm
