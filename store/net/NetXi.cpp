@@ -380,7 +380,10 @@ void TNetXi::LireArticle(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
             return;
         AjouterSousErreur(e, AErreur, titreConversion);
     } catch (const EExceptionDeserialisationArticle& e) {
+        // A refused article is reported and left out: what its conversion
+        // had filled so far is no article.
         AjouterSousErreur(Erreur(TexteResultat(e)), AErreur, titreConversion);
+        return;
     }
     const uint32_t ident = FXi->AIdent() ? FXi->IdentDeContenu(contenu) : 1;
     if (ident == 0) {
@@ -524,6 +527,7 @@ void TNetXi::TraiterCommande(const void* ATampon, int32_t AGenre, IPtr<IErreur>&
             AErreur = e;
         } catch (const EExceptionDeserialisationArticle& e) {
             AErreur = Erreur(TexteResultat(e));
+            return;
         }
     }
     if (!lecture)

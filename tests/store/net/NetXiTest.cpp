@@ -57,8 +57,9 @@ constexpr TClasseNetDatabaseFormatter ClasseEssaiXi =
     ClasseNetDatabaseFormatter("TNetFormatterEssaiXi", 0x4E56, 3, true);
 
 // Records every hook in a journal. Conversions: writing a negative code
-// fails; reading the code 999 abandons the article; reading an odd code
-// activates the post-read actions.
+// fails; reading the code 999 abandons the article; reading the code 998
+// refuses it once the record is filled; reading an odd code activates the
+// post-read actions.
 class TNetXiEssai : public TNetXiIdentique {
 public:
     TNetXiEssai(TNetBase* ABase, TXiClientServeur_* AXi, TBaseXi* ABaseXi)
@@ -83,6 +84,9 @@ public:
             if (code % 2 != 0)
                 a->Activer();
         TNetXiIdentique::ConvertirDepuisStockage(AStocke, AEnregistrement, AErreur, AFlag);
+        if (code == 998)
+            throw EExceptionDeserialisationArticle(
+                IPtr<IResultat>(Creer<TErreur>(QStringLiteral("code refusé"))->InterfaceResultat()));
     }
 
     void AvantChangement(int32_t AGenre, uint32_t ANumero, const void*) override {
@@ -258,6 +262,23 @@ TEST(NetXi, AnArticleItsConversionGivesUpIsLeftOutWithoutError) {
     EXPECT_EQ(relue.Base.Matieres->NombreArticles(), 2u);
     EXPECT_EQ(relue.Base.Matieres->NumeroDIdent(2), 0u);
     EXPECT_TRUE(relue.Table->Journal.filter(QStringLiteral("ApresInsertionLecture")).size() == 2);
+}
+
+TEST(NetXi, AnArticleItsConversionRefusesIsReportedAndLeftOut) {
+    TBaseStockee b;
+    b.Ajouter(10);
+    b.Ajouter(998);
+    b.Ajouter(30);
+    const QByteArray octets = Ecrire(b.Table);
+
+    TBaseStockee relue;
+    const QStringList messages = Lire(relue.Table, octets);
+    EXPECT_TRUE(messages.contains(QStringLiteral("LireArticle Matieres : Erreur de convertion")))
+        << messages.join(u'|').toStdString();
+    EXPECT_TRUE(messages.contains(QStringLiteral("code refusé"))) << messages.join(u'|').toStdString();
+    EXPECT_EQ(relue.Base.Matieres->NombreArticles(), 2u);
+    EXPECT_EQ(relue.Base.Matieres->NumeroDIdent(2), 0u);
+    EXPECT_EQ(relue.ParIdent(3)->Code, 30);
 }
 
 TEST(NetXi, IdentZeroAndCountsBeyondThePayloadAreReported) {
@@ -446,6 +467,8 @@ TEST(NetXi, CommandsCreateModifyOrDeleteAndReportWhatTheyCouldNotDo) {
          {"AvantCommande 0 0", "AvantChangement 0 0"},
          2},
         {"unknown kind", 3, 1, 0, false, QStringLiteral("Genre de commande inconnu 3 (Matieres)"), {}, 2},
+        {"creation its conversion refuses", 0, 7, 998, false, QStringLiteral("code refusé"), {"AvantCommande 0 0"}, 2},
+        {"modification its conversion refuses", 1, 2, 998, true, QStringLiteral("code refusé"), {}, 2},
     };
     for (const TCasCommande& c : cas) {
         SCOPED_TRACE(c.Cas);
