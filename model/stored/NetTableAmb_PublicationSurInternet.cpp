@@ -5,8 +5,13 @@
 namespace vsm {
 
 void TNetPublicationSurInternet::CompleterLecture(const TypeNetPublicationSurInternet& ASource,
-                                                  TypePublicationSurInternet& ADestination, IPtr<IErreur>&, uint8_t) {
-    ADestination.TypeVariable = TypeHttpVariable(uint8_t(ASource.TypeVariable & 0xFF));
+                                                  TypePublicationSurInternet& ADestination, IPtr<IErreur>& AErreur,
+                                                  uint8_t) {
+    const uint8_t octet = uint8_t(ASource.TypeVariable & 0xFF);
+    if (octet <= uint8_t(TypeHttpJSON))
+        ADestination.TypeVariable = TypeHttpVariable(octet);
+    else
+        AjouterErreurLecture(*this, u"TNetPublicationSurInternet", QStringLiteral("Valeur hors limites"), AErreur);
 }
 
 void TNetPublicationSurInternet::CompleterEcriture(const TypePublicationSurInternet& ASource,

@@ -6,6 +6,27 @@
 
 namespace vsm {
 
+namespace {
+
+// The kind a stored value stands for (its low byte); a byte outside the kinds
+// is refused with "Valeur hors limites" and the homework keeps the table's
+// default kind.
+void LireGenreTAF(const TNetXi& ANet, const char16_t* AClasseNet, uint32_t AStocke, TypeTravailAFaire& ADestination,
+                  IPtr<IErreur>& AErreur) {
+    const uint8_t octet = uint8_t(AStocke & 0xFF);
+    if (octet <= uint8_t(G2_AFaire)) {
+        ADestination.GenreTAF = TypeGenreTravailAFaire(octet);
+        return;
+    }
+    TypeTravailAFaire vide;
+    if (auto* travaux = static_cast<TXiTravailAFaire*>(ANet.Xi()))
+        travaux->InitialiserArticle(vide);
+    ADestination.GenreTAF = vide.GenreTAF;
+    AjouterErreurLecture(ANet, AClasseNet, QStringLiteral("Valeur hors limites"), AErreur);
+}
+
+} // namespace
+
 // --- The homework element of an older homework
 
 void TActionPLACreationRelationCahierDeTexteElement::Init() {
@@ -39,8 +60,8 @@ void TActionPLACreationRelationCahierDeTexteElement::Executer(uint32_t ANumeroAr
 // --- Current layout
 
 void TNetTravailAFaire::CompleterLecture(const TypeNetTravailAFaire& ASource, TypeTravailAFaire& ADestination,
-                                         IPtr<IErreur>&, uint8_t) {
-    ADestination.GenreTAF = TypeGenreTravailAFaire(uint8_t(ASource.GenreTAF & 0xFF));
+                                         IPtr<IErreur>& AErreur, uint8_t) {
+    LireGenreTAF(*this, u"TNetTravailAFaire", ASource.GenreTAF, ADestination, AErreur);
 }
 
 void TNetTravailAFaire::CompleterEcriture(const TypeTravailAFaire& ASource, TypeNetTravailAFaire& ADestination,
@@ -58,7 +79,9 @@ void TNetTravailAFaireKORAvant12_0_0::InstallerAction() {
 }
 
 void TNetTravailAFaireKORAvant12_0_0::CompleterLecture(const TypeNetTravailAFaireKORAvant12_0_0& ASource,
-                                                       TypeTravailAFaire&, IPtr<IErreur>&, uint8_t) {
+                                                       TypeTravailAFaire& ADestination, IPtr<IErreur>& AErreur,
+                                                       uint8_t) {
+    LireGenreTAF(*this, u"TNetTravailAFaireKORAvant12_0_0", uint8_t(ASource.GenreTAF), ADestination, AErreur);
     if (FAction)
         FAction->SetInfos(ASource.IdentCahierDeTexte);
 }
@@ -71,8 +94,9 @@ void TNetTravailAFaireKORAvantAmberon::InstallerAction() {
 }
 
 void TNetTravailAFaireKORAvantAmberon::CompleterLecture(const TypeNetTravailAFaireKORAvantAmberon& ASource,
-                                                        TypeTravailAFaire& ADestination, IPtr<IErreur>&, uint8_t) {
-    ADestination.GenreTAF = TypeGenreTravailAFaire(uint8_t(ASource.GenreTAF & 0xFF));
+                                                        TypeTravailAFaire& ADestination, IPtr<IErreur>& AErreur,
+                                                        uint8_t) {
+    LireGenreTAF(*this, u"TNetTravailAFaireKORAvantAmberon", ASource.GenreTAF, ADestination, AErreur);
     if (FAction)
         FAction->SetInfos(ASource.IdentCahierDeTexte);
 }

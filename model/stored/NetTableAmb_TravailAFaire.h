@@ -1,6 +1,7 @@
 #pragma once
 // The stored forms of the homework (model/stored/decl/TravauxVisasEtStatistiques.toml).
-// The kind is stored on four bytes, of which only the low one is read. Grades
+// The kind is stored on four bytes, of which only the low one is read (a
+// byte outside the kinds is refused, the table's default kind kept). Grades
 // files before 20 kept the homework's homework-book entry in the homework:
 // once such a homework is added, the entry gets a homework element.
 

@@ -97,6 +97,15 @@ TEST_F(NetPublicationsEtQuestionnaires, ASettingsNodeKindIsTheLowByteOfItsStored
     net->ConvertirTypeEnNet(d, ecrit, e, 0, GenreConversionModification);
     EXPECT_EQ(ecrit.TypeVariable, uint32_t(TypeHttpBoolean));
     EXPECT_EQ(ecrit.IdentPere, 77u);
+    // A byte outside the kinds is refused, the default kind kept.
+    s.TypeVariable = 0x117;
+    TypePublicationSurInternet horsLimites;
+    FBase.Xi<TXiPublicationSurInternet>().InitialiserArticle(horsLimites);
+    const TypeHttpVariable parDefaut = horsLimites.TypeVariable;
+    net->ConvertirNetEnType(s, horsLimites, e, GenreConversionCreation);
+    EXPECT_EQ(horsLimites.TypeVariable, parDefaut);
+    EXPECT_EQ(Messages(e), QStringList{QStringLiteral("Valeur hors limites")});
+    e = nullptr;
     // A deletion carries nothing.
     TypeNetPublicationSurInternet supprime;
     net->ConvertirTypeEnNet(d, supprime, e, 0, GenreConversionSuppression);

@@ -67,20 +67,33 @@ TEST_F(NetTravauxVisasEtStatistiques, AHomeworkKindIsTheLowByteOfItsStoredValue)
     Instancier(POV_AMBERON, V({23}));
     auto* net = Net<TNetTravailAFaire>(u"TRAVAILAFAIRE");
     ASSERT_NE(net, nullptr);
-    TypeNetTravailAFaire s;
-    s.Ident = 2;
-    s.Libelle = QStringLiteral("Exercices");
-    s.GenreTAF = 258;
-    s.Titre = QStringLiteral("Page 12");
-    TypeTravailAFaire d;
-    IPtr<IErreur> e;
-    net->ConvertirNetEnType(s, d, e, GenreConversionCreation);
-    EXPECT_EQ(d.GenreTAF, G2_AFaire);
-    EXPECT_EQ(d.Titre, s.Titre);
-    TypeNetTravailAFaire ecrit;
-    net->ConvertirTypeEnNet(d, ecrit, e, 0, GenreConversionModification);
-    EXPECT_EQ(ecrit.GenreTAF, 2u);
-    EXPECT_EQ(ecrit.Libelle, s.Libelle);
+    TypeTravailAFaire vide;
+    FBase.Xi<TXiTravailAFaire>().InitialiserArticle(vide);
+    struct Cas {
+        uint32_t Stocke;
+        TypeGenreTravailAFaire Genre;
+        bool Refuse;
+    };
+    // A byte outside the kinds is refused, the default kind kept.
+    for (const Cas& c : {Cas{258, G2_AFaire, false}, Cas{0x101, G1_AApprendre, false}, Cas{3, vide.GenreTAF, true},
+                         Cas{0xFF00, G0_Tous, false}}) {
+        TypeNetTravailAFaire s;
+        s.Ident = 2;
+        s.Libelle = QStringLiteral("Exercices");
+        s.GenreTAF = c.Stocke;
+        s.Titre = QStringLiteral("Page 12");
+        TypeTravailAFaire d = vide;
+        IPtr<IErreur> e;
+        net->ConvertirNetEnType(s, d, e, GenreConversionCreation);
+        EXPECT_EQ(d.GenreTAF, c.Genre) << c.Stocke;
+        EXPECT_EQ(Messages(e), c.Refuse ? QStringList{QStringLiteral("Valeur hors limites")} : QStringList())
+            << c.Stocke;
+        EXPECT_EQ(d.Titre, s.Titre);
+        TypeNetTravailAFaire ecrit;
+        net->ConvertirTypeEnNet(d, ecrit, e, 0, GenreConversionModification);
+        EXPECT_EQ(ecrit.GenreTAF, uint32_t(c.Genre));
+        EXPECT_EQ(ecrit.Libelle, s.Libelle);
+    }
 }
 
 TEST_F(NetTravauxVisasEtStatistiques, AnOldHomeworkIsListedInItsHomeworkBookEntry) {
