@@ -148,8 +148,9 @@ TEST_F(NetMatieresElevesEtExamens, RelationsOfStudentsMovedToTheHistoryAreDroppe
         IPtr<IErreur> e;
         matieres->ConvertirNetEnType(sm, rm, e, GenreConversionCreation);
         EXPECT_EQ(bool(Supports<IAbandonLectureArticle>(e)), c.Abandon) << c.IdentEleve;
-        if (!c.Abandon)
+        if (!c.Abandon) {
             EXPECT_EQ(Messages(e), c.Erreurs) << c.IdentEleve;
+        }
 
         TypeNetRelationMetaMatiereEleveKORAvantAmberon sg;
         sg.Ident = 14;
@@ -159,8 +160,9 @@ TEST_F(NetMatieresElevesEtExamens, RelationsOfStudentsMovedToTheHistoryAreDroppe
         e = nullptr;
         groupes->ConvertirNetEnType(sg, rg, e, GenreConversionCreation);
         EXPECT_EQ(bool(Supports<IAbandonLectureArticle>(e)), c.Abandon) << c.IdentEleve;
-        if (!c.Abandon)
+        if (!c.Abandon) {
             EXPECT_EQ(Messages(e), c.Erreurs) << c.IdentEleve;
+        }
     }
 }
 
