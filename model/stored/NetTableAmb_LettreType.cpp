@@ -39,22 +39,6 @@ QString SansBlancs(const QString& ATexte) {
     return ATexte.mid(debut, fin - debut);
 }
 
-// The letters A to Z in lower case, every other character as it is.
-QString MinusculesAZ(const QString& ATexte) {
-    QString r = ATexte;
-    for (QChar& c : r)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = QChar(c.unicode() + 32);
-    return r;
-}
-
-constexpr TypeOptionsVisibiliteMessage Options(std::initializer_list<TypeOptionVisibiliteMessage> AOptions) {
-    TypeOptionsVisibiliteMessage r = 0;
-    for (TypeOptionVisibiliteMessage o : AOptions)
-        r |= OptionVisibiliteMessage(o);
-    return r;
-}
-
 // --- The built-in labels (also those older files are compared with)
 
 #define VSM_RS_LETTRE(NOM, TEXTE) constexpr TChaineRessource RS_##NOM{"NetTableAmb_LettreType_RS_" #NOM, TEXTE};
@@ -115,27 +99,27 @@ struct TLigneLettreType {
     TypeOptionsVisibiliteMessage Options;
 };
 
-constexpr TypeOptionsVisibiliteMessage ElevesVS = Options({OVM_Eleves, OVM_VS});
+constexpr TypeOptionsVisibiliteMessage ElevesVS = OptionsVisibiliteMessage({OVM_Eleves, OVM_VS});
 
 // In this order; the first nine rows are those of the school and timetable
 // products, the others those of the school and gradebook products.
 const TLigneLettreType LignesLettreType[] = {
     {RS_MotDePasse, u"PROF_MDP.COU", OCLT_Pre_ProfMotDePasse, CM_MotDePasse, GIM_Professeur, GIM_Professeur, POV_TEV,
-     Options({OVM_Client})},
+     OptionsVisibiliteMessage({OVM_Client})},
     {RS_DemandeDeRemplacement, u"PROF_DEMANDEREMP.COU", OCLT_Pre_ProfDemandeDeRemplacement, CM_DemandePourRemplacement,
-     GIM_Professeur, GIM_Professeur, POV_TEV, Options({OVM_VS})},
+     GIM_Professeur, GIM_Professeur, POV_TEV, OptionsVisibiliteMessage({OVM_VS})},
     {RS_Remplacement, u"PROF_REMP.COU", OCLT_Pre_ProfRemplacement, CM_Remplacement, GIM_Professeur, GIM_Professeur,
-     POV_TEV, Options({OVM_VS})},
+     POV_TEV, OptionsVisibiliteMessage({OVM_VS})},
     {RS_RecapitulatifAbsences, u"PROF_RECAPABS.COU", OCLT_Pre_ProfAbsencesProf, CM_Absence, GIM_Professeur,
-     GIM_Professeur, POV_TEV, Options({OVM_VS})},
+     GIM_Professeur, POV_TEV, OptionsVisibiliteMessage({OVM_VS})},
     {RS_ConvocationsConseils, u"PROF_CONS.COU", OCLT_Pre_ProfConvocationsConseils, CM_Conseil, GIM_Professeur,
-     GIM_Professeur, POV_TEV, Options({OVM_VS})},
+     GIM_Professeur, POV_TEV, OptionsVisibiliteMessage({OVM_VS})},
     {RS_ConvocationsConseils, u"RESP_CONSEIL.COU", OCLT_Pre_RespConvocationsConseils, CM_Conseil, GIM_Responsable,
      GIM_Responsable, POV_TEV, ElevesVS},
     {RS_ConvocationsConseils, u"ELEVE_CONS.COU", OCLT_Pre_EleveConvocationConseils, CM_Conseil, GIM_Eleve, GIM_Eleve,
      POV_TEV, ElevesVS},
     {RS_ConvocationsConseils, u"PERS_CONSEIL.COU", OCLT_Pre_PersonnelConvocationConseils, CM_Conseil, GIM_Personnel,
-     GIM_Personnel, POV_TEV, Options({OVM_VS})},
+     GIM_Personnel, POV_TEV, OptionsVisibiliteMessage({OVM_VS})},
     {RS_CertificatScolarite, u"ELEVE_CERTIF.COU", OCLT_Pre_EleveCertifScoDouble, CM_Divers, GIM_Eleve, GIM_Eleve,
      POV_TEV, ElevesVS},
     {RS_AbsenceEnvoi, u"ABS_ENV.COU", OCLT_Pre_RespAbsenceEleve1erEnvoi, CM_Absence, GIM_Responsable, GIM_Eleve,
@@ -172,27 +156,27 @@ const TLigneLettreType LignesLettreType[] = {
     {RS_Decharge, u"DECHARGE.COU", OCLT_Pre_RespDecharge, CM_Divers, GIM_Responsable, GIM_Eleve, POV_KORVANE, 0},
     {RS_ASSR, u"ASSR.COU", OCLT_Pre_RespASSR, CM_Divers, GIM_Responsable, GIM_Eleve, POV_KORVANE, 0},
     {RS_RezevoZudever, u"INTERNET.COU", OCLT_Pre_RespSiteInternet, CM_ResponsableSansEleve, GIM_Responsable,
-     GIM_Responsable, POV_KORVANE, Options({OVM_Eleves, OVM_HTTP})},
+     GIM_Responsable, POV_KORVANE, OptionsVisibiliteMessage({OVM_Eleves, OVM_HTTP})},
     {RS_VisiteMedicale, u"VISITMED.COU", OCLT_Pre_RespVisiteMedicale, CM_Infirmerie, GIM_Responsable, GIM_Eleve,
      POV_KORVANE, 0},
     {RS_EspaceProfesseurs, u"MDP_PROF.COU", OCLT_Pre_ProfMotDePasse, CM_MotDePasse, GIM_Professeur, GIM_Professeur,
-     POV_KORVANE, Options({OVM_Client})},
+     POV_KORVANE, OptionsVisibiliteMessage({OVM_Client})},
     {RS_OrdreDeMission, u"OrdreDeMission.COU", OCLT_Pre_ProfStage, CM_Stage, GIM_Professeur, GIM_Eleve, POV_KORVANE,
-     Options({OVM_Eleves, OVM_Stages})},
+     OptionsVisibiliteMessage({OVM_Eleves, OVM_Stages})},
     {RS_AbsencesStagiaire, u"ABS_MDS.COU", OCLT_Pre_MDSAbsencesStagiaire, CM_Absence, GIM_MaitreDeStage, GIM_Eleve,
-     POV_KORVANE, Options({OVM_Eleves, OVM_Stages, OVM_VS})},
+     POV_KORVANE, OptionsVisibiliteMessage({OVM_Eleves, OVM_Stages, OVM_VS})},
     {RS_ConventionStageCLG, u"CONV_CLG.COU", OCLT_Pre_MDSConventionStageCLG, CM_Stage, GIM_MaitreDeStage, GIM_Eleve,
-     POV_KORVANE, Options({OVM_Eleves, OVM_Stages})},
+     POV_KORVANE, OptionsVisibiliteMessage({OVM_Eleves, OVM_Stages})},
     {RS_ConventionStageLP, u"CONV_LYC.COU", OCLT_Pre_MDSConventionStageLP, CM_Stage, GIM_MaitreDeStage, GIM_Eleve,
-     POV_KORVANE, Options({OVM_Eleves, OVM_Stages})},
+     POV_KORVANE, OptionsVisibiliteMessage({OVM_Eleves, OVM_Stages})},
     {RS_EspaceEntreprise, u"MDP_MDS.COU", OCLT_Pre_MDSEspaceEntreprise, CM_MotDePasse, GIM_MaitreDeStage,
-     GIM_MaitreDeStage, POV_KORVANE, Options({OVM_Client, OVM_Eleves, OVM_HTTP, OVM_Stages})},
+     GIM_MaitreDeStage, POV_KORVANE, OptionsVisibiliteMessage({OVM_Client, OVM_Eleves, OVM_HTTP, OVM_Stages})},
     {RS_EspaceAcademie, u"ACADEMIE.COU", OCLT_Pre_IPREspaceAcademie, CM_Divers, GIM_IPR, GIM_IPR, POV_KORVANE,
-     Options({OVM_Administrateur, OVM_HTTP, OVM_VS})},
+     OptionsVisibiliteMessage({OVM_Administrateur, OVM_HTTP, OVM_VS})},
     {RS_ModeVieScolaire, u"MDP_VSUSERS.COU", OCLT_Pre_ModeVS, CM_MotDePasse, GIM_Personnel, GIM_Personnel, POV_KORVANE,
-     Options({OVM_Client})},
+     OptionsVisibiliteMessage({OVM_Client})},
     {RS_TaxeApprentissage, u"PRSENT_Taxe d'apprentissage.COU", OCLT_Pre_PrsENT_TaxeApprentissage, CM_Divers,
-     GIM_PersonnelEntreprise, GIM_PersonnelEntreprise, POV_KORVANE, Options({OVM_Stages})},
+     GIM_PersonnelEntreprise, GIM_PersonnelEntreprise, POV_KORVANE, OptionsVisibiliteMessage({OVM_Stages})},
     {RS_MesureResponsabilisation, u"RESP_Mesure de responsabilisation.COU",
      OCLT_Pre_RespSanctionMesureResponsabilisation, CM_Sanction, GIM_Responsable, GIM_Eleve, POV_KORVANE, ElevesVS},
     {RS_ExclusionClasse, u"RESP_Exclusion de classe.COU", OCLT_Pre_RespSanctionExclusionClasse, CM_Sanction,
@@ -210,24 +194,32 @@ constexpr int32_t NombreLignesTimetable = 9;
 
 } // namespace
 
+QString MinusculesAZ(const QString& ATexte) {
+    QString r = ATexte;
+    for (QChar& c : r)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + 32);
+    return r;
+}
+
 // --- Older values
 
 TypeOptionsVisibiliteMessage OptionsVisibiliteAnciennes(int32_t AValeur) {
     switch (AValeur) {
     case 4:
-        return Options({OVM_Client});
+        return OptionsVisibiliteMessage({OVM_Client});
     case 25:
-        return Options({OVM_Eleves, OVM_HTTP});
+        return OptionsVisibiliteMessage({OVM_Eleves, OVM_HTTP});
     case 34:
-        return Options({OVM_Eleves, OVM_Stages});
+        return OptionsVisibiliteMessage({OVM_Eleves, OVM_Stages});
     case 36:
-        return Options({OVM_VS});
+        return OptionsVisibiliteMessage({OVM_VS});
     case 45:
-        return Options({OVM_Eleves, OVM_VS});
+        return OptionsVisibiliteMessage({OVM_Eleves, OVM_VS});
     case 53:
-        return Options({OVM_Administrateur, OVM_HTTP, OVM_VS});
+        return OptionsVisibiliteMessage({OVM_Administrateur, OVM_HTTP, OVM_VS});
     case 70:
-        return Options({OVM_Eleves, OVM_Stages, OVM_VS});
+        return OptionsVisibiliteMessage({OVM_Eleves, OVM_Stages, OVM_VS});
     default:
         return 0;
     }

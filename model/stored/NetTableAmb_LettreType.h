@@ -12,6 +12,7 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace vsm {
 
@@ -23,6 +24,13 @@ using TypeOptionsVisibiliteMessage = uint8_t;
 
 inline constexpr TypeOptionsVisibiliteMessage OptionVisibiliteMessage(TypeOptionVisibiliteMessage AOption) {
     return TypeOptionsVisibiliteMessage(1u << AOption);
+}
+inline constexpr TypeOptionsVisibiliteMessage
+OptionsVisibiliteMessage(std::initializer_list<TypeOptionVisibiliteMessage> AOptions) {
+    TypeOptionsVisibiliteMessage r = 0;
+    for (TypeOptionVisibiliteMessage o : AOptions)
+        r |= OptionVisibiliteMessage(o);
+    return r;
 }
 
 // The set as the records keep it: its byte in the low byte, the rest 0.
@@ -36,6 +44,9 @@ struct TMethodesEnsembleOptionVisibiliteMessage {
 // The visibility values the oldest layouts stored, as sets: 0, 4, 25, 34, 36,
 // 45, 53 and 70 are known; any other value gives the empty set.
 TypeOptionsVisibiliteMessage OptionsVisibiliteAnciennes(int32_t AValeur);
+// The letters A to Z in lower case, every other character as it is: how the
+// built-in labels are compared with those of older files.
+QString MinusculesAZ(const QString& ATexte);
 // A person kind of the layouts before 20: 0 to 7 (3 and 4 both staff); any
 // other value gives GIM_Professeur.
 TypeGenreIndividuMessage GenreIndividuMessageAvant20(int32_t AValeur);

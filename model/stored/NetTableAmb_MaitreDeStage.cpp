@@ -3,6 +3,7 @@
 #include "core/crypto/Type_MotDePasseChiffre.h"
 #include "core/journal/DebugLogger.h"
 #include "model/base/BaseXiAmb.h"
+#include "model/stored/NetXiAmbType.h"
 #include "model/tables/TableAmb_Authentifiant.h"
 #include "model/tables/TableAmb_Civilite.h"
 #include "model/tables/TableAmb_Coordonnees.h"
@@ -10,8 +11,6 @@
 #include "model/tables/TableAmb_FonctionEntreprise.h"
 #include "model/tables/TableAmb_MaitreDeStage.h"
 #include "store/net/DictionnaireConvertisseurs.h"
-
-#include <QtCore/QtEndian>
 
 #include <iterator>
 
@@ -32,26 +31,6 @@ struct TMaitreDeStageAncien {
     const uint32_t (&Login)[17];
     const uint32_t (&LoginCAS)[17];
 };
-
-// The older scrambled forms, compared without case nor accents as grades
-// files did.
-TypeLoginChiffre LoginAncien(const uint32_t (&AValeurs)[17]) {
-    TypeLoginChiffreV1 v1;
-    std::copy(std::begin(AValeurs), std::end(AValeurs), std::begin(v1.Valeurs));
-    TypeLoginChiffre login(v1);
-    login.FModeComparaison = 3;
-    return login;
-}
-
-TypeMotDePasseChiffre MotDePasseAncien(const uint32_t (&AValeurs)[7]) {
-    // The password's older form is its bytes, stored as little-endian Cardinals.
-    TypeMotDePasseChiffreV1 v1;
-    for (std::size_t i = 0; i < std::size(AValeurs); ++i)
-        qToLittleEndian<uint32_t>(AValeurs[i], v1.Octets + 4 * i);
-    TypeMotDePasseChiffre motDePasse(v1);
-    motDePasse.FModeComparaison = 3;
-    return motDePasse;
-}
 
 bool EstVide(const TypeValeurChiffree& AValeur) { return AValeur.GetEnClair().isEmpty(); }
 
@@ -99,8 +78,10 @@ uint32_t CreerAuthentifiant(TNetXi& ANet, TypeGenreAuthentifiant AGenre, const T
         }
         return authentifiants->Creer(a);
     } catch (const Exception& e) {
-        DebugLogger().logln(
-            QStringLiteral("%1 : identifiant de genre %2 non créé : %3").arg(ANet.Nom()).arg(int(AGenre)).arg(e.Message()));
+        DebugLogger().logln(QStringLiteral("%1 : identifiant de genre %2 non créé : %3")
+                                .arg(ANet.Nom())
+                                .arg(int(AGenre))
+                                .arg(e.Message()));
         return 0;
     }
 }
@@ -139,8 +120,7 @@ void TNetMaitreDeStageKORAvant12_0_0::CompleterLecture(const TypeNetMaitreDeStag
                                                        uint8_t) {
     // A civility without a name is none.
     auto* civilites = TableDe<TXiCivilite>(BaseXi());
-    const uint32_t civilite =
-        ConvertirIdentEnNumero(civilites, ASource.IdentCivilite, false, 0, false, AErreur, Xi());
+    const uint32_t civilite = ConvertirIdentEnNumero(civilites, ASource.IdentCivilite, false, 0, false, AErreur, Xi());
     ADestination.NumeroCivilite = civilites && civilites->EstNomRenseigne(civilite) ? civilite : 0;
     const uint32_t fonction =
         Convertisseurs() ? Convertisseurs()->Translater(QString::fromUtf16(NomTranslateurFonctionKorAvantAmberon),

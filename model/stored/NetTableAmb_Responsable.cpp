@@ -4,6 +4,7 @@
 #include "core/journal/DebugLogger.h"
 #include "core/meta/SousErreur.h"
 #include "model/stored/ConvertisseurRespAccepteEMailProf.h"
+#include "model/stored/NetXiAmbType.h"
 #include "model/tables/TableAmb_Authentifiant.h"
 #include "model/tables/TableAmb_Civilite.h"
 #include "model/tables/TableAmb_Coordonnees.h"
@@ -11,8 +12,6 @@
 #include "model/tables/TableAmb_Responsable.h"
 #include "store/net/ConvertisseurRessourceHistorique.h"
 #include "store/net/NetBase.h"
-
-#include <QtCore/QtEndian>
 
 #include <iterator>
 
@@ -23,26 +22,6 @@ namespace {
 template <class TXi>
 TXi* TableDe(TBaseXi* ABase) {
     return ABase ? static_cast<TXi*>(TableNetDansBase<TXi>(ABase)) : nullptr;
-}
-
-// The older scrambled forms, compared without case nor accents as grades
-// files did.
-TypeLoginChiffre LoginAncien(const uint32_t (&AValeurs)[17]) {
-    TypeLoginChiffreV1 v1;
-    std::copy(std::begin(AValeurs), std::end(AValeurs), std::begin(v1.Valeurs));
-    TypeLoginChiffre login(v1);
-    login.FModeComparaison = 3;
-    return login;
-}
-
-TypeMotDePasseChiffre MotDePasseAncien(const uint32_t (&AValeurs)[7]) {
-    // The password's older form is its bytes, stored as little-endian Cardinals.
-    TypeMotDePasseChiffreV1 v1;
-    for (std::size_t i = 0; i < std::size(AValeurs); ++i)
-        qToLittleEndian<uint32_t>(AValeurs[i], v1.Octets + 4 * i);
-    TypeMotDePasseChiffre motDePasse(v1);
-    motDePasse.FModeComparaison = 3;
-    return motDePasse;
 }
 
 // Whether the login is empty; one that cannot be read counts as empty.

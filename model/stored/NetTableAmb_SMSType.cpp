@@ -6,30 +6,12 @@
 #include "model/tables/TableAmb_SMSType.h"
 #include "store/net/NetBase.h"
 
-#include <initializer_list>
-
 namespace vsm {
 
 namespace {
 
 TXiSMSTypeCP* TypesSMS(TBaseXi* ABase) {
     return ABase ? static_cast<TXiSMSTypeCP*>(TableNetDansBase<TXiSMSTypeCP>(ABase)) : nullptr;
-}
-
-// The letters A to Z in lower case, every other character as it is.
-QString MinusculesAZ(const QString& ATexte) {
-    QString r = ATexte;
-    for (QChar& c : r)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = QChar(c.unicode() + 32);
-    return r;
-}
-
-constexpr TypeOptionsVisibiliteMessage EnsembleOptions(std::initializer_list<TypeOptionVisibiliteMessage> AOptions) {
-    TypeOptionsVisibiliteMessage r = 0;
-    for (TypeOptionVisibiliteMessage o : AOptions)
-        r |= OptionVisibiliteMessage(o);
-    return r;
 }
 
 // --- The built-in labels and texts (the labels are also those older files
@@ -228,8 +210,8 @@ void TNetSMSTypeCPKORAvant12_0_0::CompleterLecture(const TypeNetSMSTypeCPKORAvan
     // and school life; every other addressee: students and school life.
     ADestination._OptionsVisibilite = TMethodesEnsembleOptionVisibiliteMessage::EnsembleEnCardinal(
         destinataire == GIM_Responsable || destinataire == GIM_Eleve
-            ? EnsembleOptions({OVM_Administrateur, OVM_Eleves, OVM_HTTP, OVM_VS})
-            : EnsembleOptions({OVM_Eleves, OVM_VS}));
+            ? OptionsVisibiliteMessage({OVM_Administrateur, OVM_Eleves, OVM_HTTP, OVM_VS})
+            : OptionsVisibiliteMessage({OVM_Eleves, OVM_VS}));
 }
 
 void TNetSMSTypeCPAmbAvant20_0_0::CompleterLecture(const TypeNetSMSTypeCPAmbAvant20_0_0& ASource,
@@ -293,9 +275,10 @@ void TGestionnaireArticlesInitiauxSMSType::DeclarerArticlesParDefaut(bool ASansC
     if (!types)
         return;
     for (const TLigneSMSType& l : LignesSMSType) {
-        const uint32_t numero = CreerTypeSMSInitial(ASansCreation, l.Origine, GIM_Responsable, l.Categorie,
-                                                    ChargerChaineRessource(l.Libelle), ChargerChaineRessource(l.Texte),
-                                                    ProduitMessage(POV_KORVANE), EnsembleOptions({OVM_Eleves, OVM_VS}));
+        const uint32_t numero =
+            CreerTypeSMSInitial(ASansCreation, l.Origine, GIM_Responsable, l.Categorie,
+                                ChargerChaineRessource(l.Libelle), ChargerChaineRessource(l.Texte),
+                                ProduitMessage(POV_KORVANE), OptionsVisibiliteMessage({OVM_Eleves, OVM_VS}));
         if (numero != 0)
             types->ProtegerArticle(numero);
     }
@@ -308,7 +291,7 @@ void TGestionnaireArticlesInitiauxSMSType::CreerArticlesInitiaux(uint32_t ANombr
                           ChargerChaineRessource(RS_TexteBonneRentree);
     CreerTypeSMSInitial(false, OCSMST_Expl_ProfBonneRentree, GIM_Professeur, CM_Divers,
                         ChargerChaineRessource(RS_BonneRentree), texte, ProduitMessage(POV_TEV),
-                        EnsembleOptions({OVM_VS}));
+                        OptionsVisibiliteMessage({OVM_VS}));
 }
 
 } // namespace vsm

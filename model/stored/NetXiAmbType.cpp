@@ -7,14 +7,19 @@
 #include "store/net/NetBase.h"
 #include "store/xi/BaseXi.h"
 
+#include <QtCore/QtEndian>
+
+#include <algorithm>
+#include <iterator>
+
 namespace vsm {
 
 namespace {
 
 // One direction of a reference translation: the lookup and the texts.
 struct TSensConversion {
-    const char16_t* Titre;   // the record's top error, with the converted table's class
-    const char16_t* Valeur;  // after the referenced table's class, with the value
+    const char16_t* Titre;  // the record's top error, with the converted table's class
+    const char16_t* Valeur; // after the referenced table's class, with the value
 };
 constexpr TSensConversion Lecture{u"Erreur conversion déserialisation %1", u" - IDENT = %1"};
 constexpr TSensConversion Ecriture{u"Erreur conversion sérialisation %1", u" - Numero = %1"};
@@ -37,15 +42,16 @@ uint32_t Convertir(const TSensConversion& ASens, uint32_t (*ATrouver)(TXiClientS
         return 0;
     if (AAvecDefaut)
         return ADefaut;
-    AjouterErreurReference(ASens, QStringLiteral("Article inexistant %1").arg(ATable ? ATable->ToString() : QString()) +
-                                      QString::fromUtf16(ASens.Valeur).arg(AValeur),
+    AjouterErreurReference(ASens,
+                           QStringLiteral("Article inexistant %1").arg(ATable ? ATable->ToString() : QString()) +
+                               QString::fromUtf16(ASens.Valeur).arg(AValeur),
                            AErreur, ATableConvertie);
     return 0;
 }
 
 uint32_t ConvertirParGenre(const TSensConversion& ASens, uint32_t (*ATrouver)(TXiClientServeur_*, uint32_t),
-                           TBaseXi* ABase, const TTypeInfo* AEnumeration, uint32_t AGenre,
-                           const char16_t* AErreurGenre, uint32_t AValeur, bool AObligatoire, IPtr<IErreur>& AErreur,
+                           TBaseXi* ABase, const TTypeInfo* AEnumeration, uint32_t AGenre, const char16_t* AErreurGenre,
+                           uint32_t AValeur, bool AObligatoire, IPtr<IErreur>& AErreur,
                            TXiClientServeur_* ATableConvertie) {
     TXiClientServeur_* table = ABase ? ABase->AssociationGenres().TableDuGenre(AEnumeration, AGenre) : nullptr;
     if (!table) {
@@ -85,15 +91,15 @@ uint32_t ConvertirIdentEnNumeroParGenre(TBaseXi* ABase, const TTypeInfo* AEnumer
 uint32_t ConvertirNumeroEnIdentParGenre(TBaseXi* ABase, const TTypeInfo* AEnumeration, uint32_t AGenre,
                                         const char16_t* AErreurGenre, uint32_t ANumero, bool AObligatoire,
                                         IPtr<IErreur>& AErreur, TXiClientServeur_* ATableConvertie) {
-    return ConvertirParGenre(Ecriture, &IdentDeNumero, ABase, AEnumeration, AGenre, AErreurGenre, ANumero,
-                             AObligatoire, AErreur, ATableConvertie);
+    return ConvertirParGenre(Ecriture, &IdentDeNumero, ABase, AEnumeration, AGenre, AErreurGenre, ANumero, AObligatoire,
+                             AErreur, ATableConvertie);
 }
 
 void AjouterErreurLecture(const TNetXi& ANet, const char16_t* AClasseNet, const QString& ATexte,
                           IPtr<IErreur>& AErreur) {
-    AjouterSousErreur(IPtr<IErreur>(Creer<TErreur>(ATexte)), AErreur,
-                      QStringLiteral("Erreur conversion déserialisation %1 (%2)")
-                          .arg(ANet.Nom(), QString::fromUtf16(AClasseNet)));
+    AjouterSousErreur(
+        IPtr<IErreur>(Creer<TErreur>(ATexte)), AErreur,
+        QStringLiteral("Erreur conversion déserialisation %1 (%2)").arg(ANet.Nom(), QString::fromUtf16(AClasseNet)));
 }
 
 void AjouterErreurEcriture(const TNetXi& ANet, const QString& ATexte, IPtr<IErreur>& AErreur) {
@@ -152,5 +158,23 @@ void EcritureDispositionAncienne(const QString& ANom) {
 }
 
 } // namespace detail
+
+TypeLoginChiffre LoginAncien(const uint32_t (&AValeurs)[17]) {
+    TypeLoginChiffreV1 v1;
+    std::copy(std::begin(AValeurs), std::end(AValeurs), std::begin(v1.Valeurs));
+    TypeLoginChiffre login(v1);
+    login.FModeComparaison = 3;
+    return login;
+}
+
+TypeMotDePasseChiffre MotDePasseAncien(const uint32_t (&AValeurs)[7]) {
+    // The password's older form is its bytes, stored as little-endian Cardinals.
+    TypeMotDePasseChiffreV1 v1;
+    for (std::size_t i = 0; i < std::size(AValeurs); ++i)
+        qToLittleEndian<uint32_t>(AValeurs[i], v1.Octets + 4 * i);
+    TypeMotDePasseChiffre motDePasse(v1);
+    motDePasse.FModeComparaison = 3;
+    return motDePasse;
+}
 
 } // namespace vsm

@@ -16,6 +16,7 @@
 // written to it as a modification; a caller that knows better (a command of
 // another kind) says so with SetGenreConversion first.
 
+#include "core/crypto/Type_MotDePasseChiffre.h"
 #include "core/meta/Resultat.h"
 #include "store/commands/NetXiAmb.h"
 #include "store/net/NetXi.h"
@@ -132,11 +133,9 @@ public:
     using TypeStocke = TNet;
 
     IPtr<ISerialisateurParametre> CreerSerialisateurEnregistrement(uint32_t AOptions) override {
-        return detail::SerialisateurNet(TypeInfoDe(static_cast<const TNet*>(nullptr)), int32_t(sizeof(TNet)),
-                                        AOptions);
+        return detail::SerialisateurNet(TypeInfoDe(static_cast<const TNet*>(nullptr)), int32_t(sizeof(TNet)), AOptions);
     }
-    void ConvertirDepuisStockage(const void* AStocke, void* AEnregistrement, IPtr<IErreur>& AErreur,
-                                 bool) override {
+    void ConvertirDepuisStockage(const void* AStocke, void* AEnregistrement, IPtr<IErreur>& AErreur, bool) override {
         AErreur = nullptr;
         ConvertirNetEnType(*static_cast<const TNet*>(AStocke), *static_cast<T*>(AEnregistrement), AErreur,
                            this->GenreLecture());
@@ -150,10 +149,9 @@ public:
         ConvertirTypeEnNet(*static_cast<const T*>(AEnregistrement), stocke, AErreur, 0, this->GenreEcriture());
     }
 
-    virtual void ConvertirNetEnType(const TNet& ASource, T& ADestination, IPtr<IErreur>& AErreur,
+    virtual void ConvertirNetEnType(const TNet& ASource, T& ADestination, IPtr<IErreur>& AErreur, uint8_t AGenre) = 0;
+    virtual void ConvertirTypeEnNet(const T& ASource, TNet& ADestination, IPtr<IErreur>& AErreur, uint32_t ANumero,
                                     uint8_t AGenre) = 0;
-    virtual void ConvertirTypeEnNet(const T& ASource, TNet& ADestination, IPtr<IErreur>& AErreur,
-                                    uint32_t ANumero, uint8_t AGenre) = 0;
 };
 
 // An older layout of a table: only read. Writing through it raises
@@ -167,11 +165,9 @@ public:
     using TypeStocke = TNet;
 
     IPtr<ISerialisateurParametre> CreerSerialisateurEnregistrement(uint32_t AOptions) override {
-        return detail::SerialisateurNet(TypeInfoDe(static_cast<const TNet*>(nullptr)), int32_t(sizeof(TNet)),
-                                        AOptions);
+        return detail::SerialisateurNet(TypeInfoDe(static_cast<const TNet*>(nullptr)), int32_t(sizeof(TNet)), AOptions);
     }
-    void ConvertirDepuisStockage(const void* AStocke, void* AEnregistrement, IPtr<IErreur>& AErreur,
-                                 bool) override {
+    void ConvertirDepuisStockage(const void* AStocke, void* AEnregistrement, IPtr<IErreur>& AErreur, bool) override {
         AErreur = nullptr;
         ConvertirNetEnType(*static_cast<const TNet*>(AStocke), *static_cast<T*>(AEnregistrement), AErreur,
                            this->GenreLecture());
@@ -180,8 +176,7 @@ public:
         detail::EcritureDispositionAncienne(this->Nom());
     }
 
-    virtual void ConvertirNetEnType(const TNet& ASource, T& ADestination, IPtr<IErreur>& AErreur,
-                                    uint8_t AGenre) = 0;
+    virtual void ConvertirNetEnType(const TNet& ASource, T& ADestination, IPtr<IErreur>& AErreur, uint8_t AGenre) = 0;
 };
 
 template <class T, class TNet>
@@ -192,5 +187,10 @@ template <class T, class TNet>
 using TNetXiCommunProduitsType = TNetXiTypeCourant<T, TNet, TNetXiCommunProduits>;
 template <class T, class TNet>
 using TNetXiCommunProduitsTypeAncien = TNetXiTypeAncien<T, TNet, TNetXiCommunProduits>;
+
+// The older scrambled login and password of grades files, compared without
+// case nor accents as those files did.
+TypeLoginChiffre LoginAncien(const uint32_t (&AValeurs)[17]);
+TypeMotDePasseChiffre MotDePasseAncien(const uint32_t (&AValeurs)[7]);
 
 } // namespace vsm
