@@ -32,12 +32,16 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@# CI keeps one build on its disk at a time.
+	@if [ "$${CI:-}" = true ]; then rm -rf $(BUILD); fi
 	$(MAKE) --no-print-directory test-asan
 
 # AddressSanitizer and UndefinedBehaviorSanitizer over the foundation libraries.
+# Line tables are all their reports need, and take a fraction of full debug
+# information's disk.
 ASAN_LABELS := platform|core|store|model|services
 test-asan: setup
-	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DVSM_SANITIZE=ON >/dev/null
+	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVSM_SANITIZE=ON >/dev/null
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target $$(cd $(ASAN_BUILD) && ctest -N -L '$(ASAN_LABELS)' | sed -n 's/^ *Test *#[0-9]*: *\([^ ]*\)/test_\1/p' | sed 's/_shard[0-9]*$$//' | sort -u | tr '\n' ' ')
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -L '$(ASAN_LABELS)'
 
