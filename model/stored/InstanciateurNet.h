@@ -99,4 +99,10 @@ TXiClientServeur_* TableNetDansBase(TBaseXi* ABase) {
     return ABase ? ABase->GetTableDeClasse<TXi>() : nullptr;
 }
 
+// The table of that class in the base; null without a base or such a table.
+template <class TXi>
+TXi* TableDe(TBaseXi* ABase) {
+    return static_cast<TXi*>(TableNetDansBase<TXi>(ABase));
+}
+
 } // namespace vsm

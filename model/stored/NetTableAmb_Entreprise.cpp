@@ -15,11 +15,6 @@ namespace vsm {
 
 namespace {
 
-template <class TXi>
-TXi* TableDe(TBaseXi* ABase) {
-    return ABase ? ABase->GetTableDeClasse<TXi>() : nullptr;
-}
-
 // The company's own address of the two oldest layouts.
 struct TAdresseAncienne {
     QString Adresse1, Adresse2, Adresse3, Adresse4, CodePostal, Ville;
@@ -163,8 +158,8 @@ void TConvertisseurEntrepriseKorAvant22_0_0::Transferer(const TEntree& AEntree) 
     const uint32_t maitre = maitres->ChercherMaitreDeStage(entreprise, infos.Nom, infos.Prenom);
     if (maitre == 0) {
         // A new supervisor needs its default logins from the supervisors' service.
-        const QString nom = Rogner(infos.Nom).isEmpty() ? ChargerChaineRessource(NetTableAmb_Entreprise_RS_NonDesigne)
-                                                          : infos.Nom;
+        const QString nom =
+            Rogner(infos.Nom).isEmpty() ? ChargerChaineRessource(NetTableAmb_Entreprise_RS_NonDesigne) : infos.Nom;
         DebugLogger().logln(QStringLiteral("Responsable %1 de l'entreprise %2 non transféré : pas de maître de stage "
                                            "de ce nom")
                                 .arg(nom, QString::number(AEntree.IdentEntreprise)));
@@ -183,9 +178,8 @@ void TConvertisseurEntrepriseKorAvant22_0_0::Transferer(const TEntree& AEntree) 
             CompleterCoordonnees(c, infos))
             coordonnees->Modifier(m.NumeroCoordonnees, c);
     } catch (const Exception& e) {
-        DebugLogger().logln(QStringLiteral("Responsable de l'entreprise %1 : %2")
-                                .arg(AEntree.IdentEntreprise)
-                                .arg(e.Message()));
+        DebugLogger().logln(
+            QStringLiteral("Responsable de l'entreprise %1 : %2").arg(AEntree.IdentEntreprise).arg(e.Message()));
     }
 }
 
@@ -196,17 +190,18 @@ void ApresInstanciationEntreprise(TNetBase* ANetBase, TNetXi* ANet) {
         return;
     const QString nom = QString::fromUtf16(NomConvertisseurResponsableEntreprise);
     if (!convertisseurs->ContainsKey(nom))
-        convertisseurs->AjouterConvertisseur(nom, IPtr<IInterface>(static_cast<IConvertisseurPostLecture*>(
-                                                      Creer<TConvertisseurEntrepriseKorAvant22_0_0>(ANetBase->BaseXi()))));
+        convertisseurs->AjouterConvertisseur(nom,
+                                             IPtr<IInterface>(static_cast<IConvertisseurPostLecture*>(
+                                                 Creer<TConvertisseurEntrepriseKorAvant22_0_0>(ANetBase->BaseXi()))));
 }
 
 // --- Older layouts
 
 void TNetEntrepriseKORAvant12_0_0::CompleterLecture(const TypeNetEntrepriseKORAvant12_0_0& ASource,
                                                     TypeEntreprise& ADestination, IPtr<IErreur>& AErreur, uint8_t) {
-    TAdresseAncienne adresse{ASource.Adresse1, ASource.Adresse2, ASource.Adresse3, ASource.Adresse4,
-                             ASource.CodePostal, ASource.Ville,    ASource.IdentPays, ASource.TelephoneFixe,
-                             ASource.NumeroFax};
+    TAdresseAncienne adresse{ASource.Adresse1,  ASource.Adresse2,      ASource.Adresse3,
+                             ASource.Adresse4,  ASource.CodePostal,    ASource.Ville,
+                             ASource.IdentPays, ASource.TelephoneFixe, ASource.NumeroFax};
     ADestination.NumeroCoordonnees = CoordonneesDAdresse(*this, adresse, AErreur);
     DonnerResponsable(*this, ASource.Ident, ASource.IdentCiviliteResponsable, ASource.IdentFonctionResponsable,
                       ASource.NomResponsable, ASource.PrenomResponsable, ASource.TelephoneFixeResponsable, QString(),
@@ -215,17 +210,17 @@ void TNetEntrepriseKORAvant12_0_0::CompleterLecture(const TypeNetEntrepriseKORAv
 
 void TNetEntrepriseKORAvantAmberon::CompleterLecture(const TypeNetEntrepriseKORAvantAmberon& ASource,
                                                      TypeEntreprise& ADestination, IPtr<IErreur>& AErreur, uint8_t) {
-    TAdresseAncienne adresse{ASource.Adresse1, ASource.Adresse2, ASource.Adresse3, ASource.Adresse4,
-                             ASource.CodePostal, ASource.Ville,    ASource.IdentPays, ASource.TelephoneFixe,
-                             ASource.NumeroFax};
+    TAdresseAncienne adresse{ASource.Adresse1,  ASource.Adresse2,      ASource.Adresse3,
+                             ASource.Adresse4,  ASource.CodePostal,    ASource.Ville,
+                             ASource.IdentPays, ASource.TelephoneFixe, ASource.NumeroFax};
     ADestination.NumeroCoordonnees = CoordonneesDAdresse(*this, adresse, AErreur);
     DonnerResponsable(*this, ASource.Ident, ASource.IdentCiviliteResponsable, ASource.IdentFonctionResponsable,
                       ASource.NomResponsable, ASource.PrenomResponsable, ASource.TelephoneFixeResponsable,
                       ASource.EmailResponsable, QString(), QString(), QString(), AErreur);
 }
 
-void TNetEntrepriseKORAvant22_0_0::CompleterLecture(const TypeNetEntrepriseKORAvant22_0_0& ASource,
-                                                    TypeEntreprise&, IPtr<IErreur>& AErreur, uint8_t) {
+void TNetEntrepriseKORAvant22_0_0::CompleterLecture(const TypeNetEntrepriseKORAvant22_0_0& ASource, TypeEntreprise&,
+                                                    IPtr<IErreur>& AErreur, uint8_t) {
     DonnerResponsable(*this, ASource.Ident, ASource.IdentCiviliteResponsable, ASource.IdentFonctionResponsable,
                       ASource.NomResponsable, ASource.PrenomResponsable, ASource.TelephoneFixeResponsable,
                       ASource.EmailResponsable, ASource.IndicatifMobileResponsable, ASource.NumeroMobileReponsable,

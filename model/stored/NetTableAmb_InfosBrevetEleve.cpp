@@ -18,11 +18,6 @@ namespace vsm {
 
 namespace {
 
-template <class TXi>
-TXi* TableDe(TBaseXi* ABase) {
-    return ABase ? ABase->GetTableDeClasse<TXi>() : nullptr;
-}
-
 // The steps every older layout shares once its own fields are read: the
 // student (a missing one is no error; one moved to the history drops the
 // record), the level P3, and the opinion code to the converter.
@@ -71,7 +66,8 @@ void CreerInfosBrevetManquantes(const TNetXi& ANet) {
             i.NumeroRelationElevePilier = memes.size() == 1 ? memes[0] : 0;
             infos->Creer(i);
         } catch (const Exception& e) {
-            DebugLogger().logln(QStringLiteral("%1 : informations de brevet non créées : %2").arg(ANet.Nom(), e.Message()));
+            DebugLogger().logln(
+                QStringLiteral("%1 : informations de brevet non créées : %2").arg(ANet.Nom(), e.Message()));
         }
     }
 }
@@ -80,9 +76,9 @@ void CreerInfosBrevetManquantes(const TNetXi& ANet) {
 
 uint32_t NumeroNiveauDAcquisitionDeTypeEvaluation(TBaseXi* ABase, uint8_t AEvaluation) {
     static constexpr TypeOrigineCreationNiveauDAcquisition origines[] = {
-        OCNDA_Utilisateur,     OCNDA_Acquis,           OCNDA_NonAcquis,
-        OCNDA_Absent,          OCNDA_NonEvalue,        OCNDA_DebutAcquisition,
-        OCNDA_EnCoursAcquisition, OCNDA_PresqueAcquis, OCNDA_Utilisateur};
+        OCNDA_Utilisateur, OCNDA_Acquis,           OCNDA_NonAcquis,          OCNDA_Absent,
+        OCNDA_NonEvalue,   OCNDA_DebutAcquisition, OCNDA_EnCoursAcquisition, OCNDA_PresqueAcquis,
+        OCNDA_Utilisateur};
     auto* niveaux = TableDe<TXiNiveauDAcquisition>(ABase);
     if (!niveaux || AEvaluation >= std::size(origines) || origines[AEvaluation] == OCNDA_Utilisateur)
         return 0;
@@ -108,12 +104,13 @@ void TConvertisseurTypeAvisBrevetAmberonAvant21::Traiter(IPtr<IErreur>& AErreur)
         const uint32_t numero = infos->NumeroDIdent(a.Ident);
         if (numero == 0)
             continue;
-        const TypeOrigineCreationAvisChefDEtablissement origine =
-            a.Avis == Avis_Favorable                ? OCACDE_Favorable
-            : a.Avis == Avis_Doit_Faire_Ses_Preuves ? OCACDE_DoitFaireSesPreuves
-                                                    : OCACDE_NonRempli;
+        const TypeOrigineCreationAvisChefDEtablissement origine = a.Avis == Avis_Favorable ? OCACDE_Favorable
+                                                                  : a.Avis == Avis_Doit_Faire_Ses_Preuves
+                                                                      ? OCACDE_DoitFaireSesPreuves
+                                                                      : OCACDE_NonRempli;
         try {
-            const uint32_t numeroAvis = avis->GetNumeroParLibelle(LibelleOrigineCreationAvisChefDEtablissement(origine));
+            const uint32_t numeroAvis =
+                avis->GetNumeroParLibelle(LibelleOrigineCreationAvisChefDEtablissement(origine));
             TypeInfosBrevetEleve i;
             infos->LireArticle(numero, i);
             i.NumeroAvisChefDEtablissement = numeroAvis;
@@ -130,8 +127,9 @@ void ApresInstanciationInfosBrevetEleve(TNetBase* ANetBase, TNetXi* ANet) {
         return;
     const QString nom = QString::fromUtf16(NomConvertisseurAvisBrevet);
     if (!convertisseurs->ContainsKey(nom))
-        convertisseurs->AjouterConvertisseur(nom, IPtr<IInterface>(static_cast<IConvertisseurPostLecture*>(
-                                                      Creer<TConvertisseurTypeAvisBrevetAmberonAvant21>(ANetBase->BaseXi()))));
+        convertisseurs->AjouterConvertisseur(
+            nom, IPtr<IInterface>(static_cast<IConvertisseurPostLecture*>(
+                     Creer<TConvertisseurTypeAvisBrevetAmberonAvant21>(ANetBase->BaseXi()))));
 }
 
 // --- Older layouts

@@ -18,11 +18,6 @@ namespace vsm {
 
 namespace {
 
-template <class TXi>
-TXi* TableDe(TBaseXi* ABase) {
-    return ABase ? static_cast<TXi*>(TableNetDansBase<TXi>(ABase)) : nullptr;
-}
-
 // What an old supervisor's record held of its coordinates and logins.
 struct TMaitreDeStageAncien {
     QString EMail, TelephoneFixe, Indicatif, Numero, NumeroFax;

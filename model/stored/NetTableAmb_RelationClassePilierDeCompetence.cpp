@@ -11,15 +11,6 @@
 
 namespace vsm {
 
-namespace {
-
-template <class TXi>
-TXi* TableDe(TBaseXi* ABase) {
-    return ABase ? ABase->GetTableDeClasse<TXi>() : nullptr;
-}
-
-} // namespace
-
 void TConvertisseurRelationClassePilierDeCompetenceAvant21::Traiter(IPtr<IErreur>& AErreur) {
     AErreur = nullptr;
     auto* piliers = TableDe<TXiPilierDeCompetence>(FBase);

@@ -16,11 +16,6 @@ namespace vsm {
 
 namespace {
 
-template <class TXi>
-TXi* TableDe(TBaseXi* ABase) {
-    return ABase ? ABase->GetTableDeClasse<TXi>() : nullptr;
-}
-
 // The level of the code, made offered for that kind of validation.
 uint32_t NiveauActifPour(TBaseXi* ABase, uint8_t AEvaluation, TypeGenreValidationCompetence AGenre) {
     const uint32_t niveau = NumeroNiveauDAcquisitionDeTypeEvaluation(ABase, AEvaluation);

@@ -17,11 +17,6 @@ namespace vsm {
 
 namespace {
 
-template <class TXi>
-TXi* TableDe(TBaseXi* ABase) {
-    return static_cast<TXi*>(TableNetDansBase<TXi>(ABase));
-}
-
 // An old subject-MEF relation: collected when its subject and MEF are in the
 // base, never read as an article; otherwise its reference errors stand and,
 // its ident being 0, nothing is created either.

@@ -10,11 +10,6 @@ namespace vsm {
 
 namespace {
 
-template <class TXi>
-TXi* TableDe(TBaseXi* ABase) {
-    return static_cast<TXi*>(TableNetDansBase<TXi>(ABase));
-}
-
 uint32_t PeriodeDOrigine(TXiPeriodeNotation& APeriodes, TypeOrigineCreationPeriodeNotation AOrigine) {
     TypePeriodeNotation cle;
     cle.OrigineCreation = AOrigine;

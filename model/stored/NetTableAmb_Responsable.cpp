@@ -19,11 +19,6 @@ namespace vsm {
 
 namespace {
 
-template <class TXi>
-TXi* TableDe(TBaseXi* ABase) {
-    return ABase ? static_cast<TXi*>(TableNetDansBase<TXi>(ABase)) : nullptr;
-}
-
 // Whether the login is empty; one that cannot be read counts as empty.
 bool LoginVide(const TypeLoginChiffre& ALogin) {
     try {

@@ -80,25 +80,7 @@ const TLigneSMSType LignesSMSType[] = {
 // --- Older values
 
 TypeGenreIndividuMessage GenreDestinataireAvant20(int32_t AValeur) {
-    switch (AValeur & 0x7F) {
-    case 0:
-        return GIM_Professeur;
-    case 1:
-        return GIM_Responsable;
-    case 2:
-        return GIM_Eleve;
-    case 3:
-    case 4:
-        return GIM_Personnel;
-    case 5:
-        return GIM_MaitreDeStage;
-    case 6:
-        return GIM_IPR;
-    case 7:
-        return GIM_RespEntreprise;
-    default:
-        return GIM_Professeur;
-    }
+    return GenreIndividuMessageAvant20(AValeur & 0x7F);
 }
 
 // --- Renaming
