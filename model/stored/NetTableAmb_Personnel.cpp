@@ -10,11 +10,6 @@ namespace vsm {
 
 namespace {
 
-template <class TXi>
-TXi* Table(TBaseXi* ABase) {
-    return static_cast<TXi*>(TableNetDansBase<TXi>(ABase));
-}
-
 template <class TNetRec>
 void LireOrigine(const TNetRec& ASource, TypePersonnel& ADestination) {
     ADestination.OrigineCreation = TypeOrigineCreationPersonnel(uint8_t(ASource.OrigineCreation));
@@ -75,7 +70,7 @@ void TNetPersonnelAvantAmberon::CompleterLecture(const TypeNetPersonnelAvantAmbe
 
 uint32_t TGestionnaireArticlesInitiauxPersonnel::CreerPersonnelInitial(const QString& ANom, const QString& AFonction,
                                                                        TypeOrigineCreationPersonnel AOrigine) {
-    auto* personnels = Table<TXiPersonnel>(BaseXiAmb());
+    auto* personnels = TableDe<TXiPersonnel>(BaseXiAmb());
     if (!personnels)
         return 0;
     try {
@@ -84,7 +79,7 @@ uint32_t TGestionnaireArticlesInitiauxPersonnel::CreerPersonnelInitial(const QSt
         uint32_t numero = personnels->GetNumeroParNomEtPrenom(ANom, QString());
         TypePersonnel p;
         if (numero == 0) {
-            auto* authentifiants = Table<TXiAuthentifiant>(BaseXiAmb());
+            auto* authentifiants = TableDe<TXiAuthentifiant>(BaseXiAmb());
             if (!authentifiants)
                 return 0;
             personnels->InitialiserArticle(p);
@@ -92,7 +87,7 @@ uint32_t TGestionnaireArticlesInitiauxPersonnel::CreerPersonnelInitial(const QSt
             p.Prenom.clear();
             p.NumeroAuthentifiant = AuthentifiantVide(*authentifiants, GAut_Amberon);
             p.NumeroAuthentifiantENT = AuthentifiantVide(*authentifiants, GAut_ENT);
-            if (auto* fonctions = Table<TXiFonctionPersonnel>(BaseXiAmb()); fonctions && !AFonction.isEmpty())
+            if (auto* fonctions = TableDe<TXiFonctionPersonnel>(BaseXiAmb()); fonctions && !AFonction.isEmpty())
                 p.NumeroFonction = fonctions->GetNumeroParNom(AFonction);
             p.OrigineCreation = AOrigine;
             return personnels->Creer(p);

@@ -29,18 +29,13 @@ namespace vsm {
 
 namespace {
 
-template <class TXi>
-TXi* Table(TBaseXi* ABase) {
-    return static_cast<TXi*>(TableNetDansBase<TXi>(ABase));
-}
-
 // What every layout but the grades files' reads the same way: the
 // occurrence count's 32 bits and the preferred subject, whose substitute
 // stands for a missing one.
 template <class TNetRec>
 void LireCommun(const TNetXi& ANet, const TNetRec& ASource, TypeProfesseur& ADestination, IPtr<IErreur>& AErreur) {
     ADestination.NombreDOccurences = int32_t(ASource.NombreDOccurences);
-    auto* matieres = Table<TXiMatiere>(ANet.BaseXi());
+    auto* matieres = TableDe<TXiMatiere>(ANet.BaseXi());
     ADestination.NumeroMatierePref =
         ConvertirIdentEnNumero(matieres, ASource.IdentMatierePref, true,
                                matieres ? matieres->GetNumeroMatiereParDefaut() : 0, true, AErreur, ANet.Xi());
@@ -66,13 +61,13 @@ uint32_t AuthentifiantVide(TXiAuthentifiant& AAuthentifiants, TypeGenreAuthentif
 uint32_t VilleDeNom(TBaseXi* ABaseXi, const QString& ANom) {
     if (ANom.isEmpty())
         return 0;
-    auto* villes = Table<TXiVille>(ABaseXi);
+    auto* villes = TableDe<TXiVille>(ABaseXi);
     if (!villes)
         return 0;
     if (const uint32_t trouvee = villes->ChercherParLibelle(ANom, false))
         return trouvee;
     try {
-        auto* departements = Table<TXiDepartement>(ABaseXi);
+        auto* departements = TableDe<TXiDepartement>(ABaseXi);
         TypeVille v;
         villes->InitialiserArticle(v);
         v.Libelle = ANom;
@@ -100,9 +95,9 @@ void TActionPLAConversionEtablissementVS::Executer(uint32_t ANumeroArticle, IPtr
     AErreur = nullptr;
     try {
         const uint32_t etablissement =
-            ConvertirIdentEnNumero(Table<TXiEtablissement>(FBaseXiAmb), FIdentEtablissementVS, false, 0, false, AErreur,
-                                   TableNetDansBase<TXiProfesseur>(FBaseXiAmb));
-        auto* relations = Table<TXiRelationProfesseurEtablissementVS>(FBaseXiAmb);
+            ConvertirIdentEnNumero(TableDe<TXiEtablissement>(FBaseXiAmb), FIdentEtablissementVS, false, 0, false,
+                                   AErreur, TableNetDansBase<TXiProfesseur>(FBaseXiAmb));
+        auto* relations = TableDe<TXiRelationProfesseurEtablissementVS>(FBaseXiAmb);
         if (etablissement == 0 || !relations)
             return;
         TypeRelationProfesseurEtablissementVS r;
@@ -171,11 +166,11 @@ void TNetProfesseurKORAvant12_0_0::CompleterLecture(const TypeNetProfesseurKORAv
                                                     TypeProfesseur& ADestination, IPtr<IErreur>& AErreur, uint8_t) {
     // The rights profile: the first predefined one when missing (a
     // historical teacher may have none).
-    auto* profils = Table<TXiAutorisationProfesseur>(BaseXi());
+    auto* profils = TableDe<TXiAutorisationProfesseur>(BaseXi());
     ADestination.NumeroAutorisation = ConvertirIdentEnNumero(profils, ASource.IdentAutorisation, !ASource.Historique,
                                                              profils ? profils->Profil1() : 0, true, AErreur, Xi());
     // The civility only when it has a name.
-    auto* civilites = Table<TXiCivilite>(BaseXi());
+    auto* civilites = TableDe<TXiCivilite>(BaseXi());
     const uint32_t civilite = ConvertirIdentEnNumero(civilites, ASource.IdentCivilite, false, 0, false, AErreur, Xi());
     if (civilite != 0 && civilites && civilites->EstNomRenseigne(civilite))
         ADestination.NumeroCivilite = civilite;
@@ -202,7 +197,7 @@ void TNetProfesseurKORAvant12_0_0::SeparerHistorique(const TypeNetProfesseurKORA
     if (ASource.Historique) {
         AErreur = IPtr<IErreur>(Creer<TErreurAbandonLectureArticle>());
         nouvelIdent = 0;
-        if (auto* historiques = Table<TXiProfesseurHistorique>(BaseXi())) {
+        if (auto* historiques = TableDe<TXiProfesseurHistorique>(BaseXi())) {
             try {
                 // Two old teachers of one name become one history teacher.
                 uint32_t numero = historiques->ChercherProfesseurHistorique(AProfesseur.Nom, AProfesseur.Prenom);
@@ -228,7 +223,7 @@ void TNetProfesseurKORAvant12_0_0::SeparerHistorique(const TypeNetProfesseurKORA
 
 void TNetProfesseurKORAvant12_0_0::CreerContraintesProfesseur(TypeProfesseur& AProfesseur, IPtr<IErreur>& AErreur) {
     try {
-        auto* contraintes = Table<TXiContraintesProfesseur>(BaseXi());
+        auto* contraintes = TableDe<TXiContraintesProfesseur>(BaseXi());
         if (!contraintes)
             throw Exception(QStringLiteral("Table des contraintes absente"));
         TypeContraintesProfesseur c;
@@ -251,7 +246,7 @@ TGestionnaireArticlesInitiauxProfesseur::TGestionnaireArticlesInitiauxProfesseur
 uint32_t TGestionnaireArticlesInitiauxProfesseur::CreerProfesseurInitial(bool ASansCreation, const QString& ANom,
                                                                          const QString& APrenom,
                                                                          int32_t ANombreDOccurences, bool) {
-    auto* profs = Table<TXiProfesseur>(BaseXiAmb());
+    auto* profs = TableDe<TXiProfesseur>(BaseXiAmb());
     if (!profs)
         return 0;
     if (const uint32_t trouve = profs->GetNumeroParNomEtPrenom(ANom, APrenom))
@@ -265,8 +260,8 @@ uint32_t TGestionnaireArticlesInitiauxProfesseur::CreerProfesseurInitial(bool AS
         p.Prenom = APrenom;
         p.NombreDOccurences = ANombreDOccurences;
         // Logins of its own, empty, and constraints of its own.
-        auto* authentifiants = Table<TXiAuthentifiant>(BaseXiAmb());
-        auto* contraintes = Table<TXiContraintesProfesseur>(BaseXiAmb());
+        auto* authentifiants = TableDe<TXiAuthentifiant>(BaseXiAmb());
+        auto* contraintes = TableDe<TXiContraintesProfesseur>(BaseXiAmb());
         if (!authentifiants || !contraintes)
             return 0;
         p.NumeroAuthentifiant = AuthentifiantVide(*authentifiants, GAut_Amberon);
@@ -283,7 +278,7 @@ uint32_t TGestionnaireArticlesInitiauxProfesseur::CreerProfesseurInitial(bool AS
 }
 
 void TGestionnaireArticlesInitiauxProfesseur::Initialiser(bool ASansCreation) {
-    auto* profs = Table<TXiProfesseur>(BaseXiAmb());
+    auto* profs = TableDe<TXiProfesseur>(BaseXiAmb());
     if (!profs)
         return;
     if (const uint32_t parDefaut = CreerProfesseurInitial(ASansCreation, QString(), QString(), 1, true))
@@ -291,7 +286,7 @@ void TGestionnaireArticlesInitiauxProfesseur::Initialiser(bool ASansCreation) {
 }
 
 void TGestionnaireArticlesInitiauxProfesseur::DeclarerArticlesParDefaut(bool ASansCreation) {
-    auto* profs = Table<TXiProfesseur>(BaseXiAmb());
+    auto* profs = TableDe<TXiProfesseur>(BaseXiAmb());
     if (!profs || (FGenreProduitApplication != POV_AMBERON && FGenreProduitApplication != POV_TEV))
         return;
     if (const uint32_t nonDesigne = CreerProfesseurInitial(
