@@ -6,6 +6,7 @@
 #include "model/stored/NetTableAmb_Authentifiant.h"
 #include "model/tables/TableAmb_Authentifiant.h"
 #include "tests/model/stored/BaseNetEssai.h"
+#include "tests/model/stored/FormeAncienneEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -14,28 +15,15 @@
 namespace vsm {
 namespace {
 
+using essai::FormeAncienne;
 using essai::V;
-
-// ATexte in an older fixed form of ATaille bytes: a seed then the UTF-16 text, scrambled.
-template <std::size_t N>
-void FormeAncienne(const QString& ATexte, uint32_t (&AValeurs)[N]) {
-    QByteArray clair(int(N * 4 - 4), '\0');
-    std::memcpy(clair.data(), ATexte.utf16(), std::size_t(ATexte.size()) * 2);
-    QByteArray valeur(int(N * 4), '\0');
-    const uint32_t graine = 0x0A0B0C0D;
-    std::memcpy(valeur.data(), &graine, 4);
-    ChiffrementOrvandel::ChiffrerTampon(clair.constData(), valeur.data() + 4, clair.size(), 4, valeur.constData());
-    std::memcpy(AValeurs, valeur.constData(), N * 4);
-}
 
 class NetAuthentifiants : public ::testing::Test, protected essai::TBaseNetEssai {
 protected:
-
     TNetXi* Instancier(uint8_t AProduit, const TypeVersion& AVersion) {
         TBaseNetEssai::Instancier(AProduit, AVersion);
         return Net(u"AUTHENTIFIANT");
     }
-
 };
 
 TEST_F(NetAuthentifiants, OlderFilesGiveTheirScrambledFormsAndNoFingerprint) {

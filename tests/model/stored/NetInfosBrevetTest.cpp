@@ -18,6 +18,7 @@
 #include "model/tables/TableAmb_Service.h"
 #include "store/net/ConvertisseurRessourceHistorique.h"
 #include "tests/model/stored/BaseNetEssai.h"
+#include "tests/model/stored/CompetencesEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -30,21 +31,6 @@ class NetInfosBrevet : public ::testing::Test, protected essai::TBaseNetEssai {
 protected:
     TXiInfosBrevetEleve& Infos() { return FBase.Xi<TXiInfosBrevetEleve>(); }
 
-    uint32_t Palier(const QString& ACode, int32_t AOrdre) {
-        TypePalier p;
-        FBase.Xi<TXiPalier>().InitialiserArticle(p);
-        p.Code = ACode;
-        p.Libelle = QStringLiteral("Palier ") + ACode;
-        p.Ordre = AOrdre;
-        return FBase.Xi<TXiPalier>().Creer(p);
-    }
-    uint32_t Pilier(const QString& ACode, int32_t AOrdre) {
-        TypePilierDeCompetence p;
-        FBase.Xi<TXiPilierDeCompetence>().InitialiserArticle(p);
-        p.Code = ACode;
-        p.Ordre = AOrdre;
-        return FBase.Xi<TXiPilierDeCompetence>().Creer(p);
-    }
     uint32_t Avis(TypeOrigineCreationAvisChefDEtablissement AOrigine, int32_t AOrdre) {
         TypeAvisChefDEtablissement a;
         FBase.Xi<TXiAvisChefDEtablissement>().InitialiserArticle(a);
@@ -120,8 +106,8 @@ TEST_F(NetInfosBrevet, APlatformFileOf20GetsLevelP3AndTheOpinionOfItsCode) {
     Instancier(POV_AMBERON, V({20, 0, 0, 0}));
     auto* net = Net<TNetInfosBrevetEleveKORAvant21_0_0>(u"INFOSBREVETELEVE");
     ASSERT_NE(net, nullptr);
-    const uint32_t p2 = Palier(QStringLiteral("P2"), 2);
-    const uint32_t p3 = Palier(QStringLiteral("P3"), 3);
+    const uint32_t p2 = essai::CreerPalier(FBase, QStringLiteral("P2"), 2);
+    const uint32_t p3 = essai::CreerPalier(FBase, QStringLiteral("P3"), 3);
     const uint32_t favorable = Avis(OCACDE_Favorable, 1);
     const uint32_t preuves = Avis(OCACDE_DoitFaireSesPreuves, 2);
     const uint32_t nonRempli = Avis(OCACDE_NonRempli, 3);
@@ -168,7 +154,7 @@ TEST_F(NetInfosBrevet, AFileOf21KeepsItsStoredOpinion) {
     auto* net = Net<TNetInfosBrevetEleve>(u"INFOSBREVETELEVE");
     ASSERT_NE(net, nullptr);
     const uint32_t eleve = FArticles.Eleve(QStringLiteral("Emma"));
-    const uint32_t p3 = Palier(QStringLiteral("P3"), 3);
+    const uint32_t p3 = essai::CreerPalier(FBase, QStringLiteral("P3"), 3);
     const uint32_t defavorable = Avis(OCACDE_Defavorable, 1);
     TypeNetInfosBrevetEleve s;
     s.Ident = 9;
@@ -249,9 +235,9 @@ TEST_F(NetInfosBrevet, OnceAnOlderGradesFileIsReadEachStudentAndLevelWithAssessm
     Instancier(POV_KORVANE, V({15}));
     auto* net = Net<TNetInfosBrevetEleveKORAvantAmberon>(u"INFOSBREVETELEVE");
     ASSERT_NE(net, nullptr);
-    const uint32_t p3 = Palier(QStringLiteral("P3"), 3);
-    const uint32_t langues = Pilier(QStringLiteral("C2"), 2);
-    const uint32_t maths = Pilier(QStringLiteral("C3"), 3);
+    const uint32_t p3 = essai::CreerPalier(FBase, QStringLiteral("P3"), 3);
+    const uint32_t langues = essai::CreerPilier(FBase, QStringLiteral("C2"), 2);
+    const uint32_t maths = essai::CreerPilier(FBase, QStringLiteral("C3"), 3);
     const uint32_t alice = FArticles.Eleve(QStringLiteral("Alice"));
     const uint32_t bruno = FArticles.Eleve(QStringLiteral("Bruno"));
     const uint32_t chloe = FArticles.Eleve(QStringLiteral("Chloé"));
@@ -280,7 +266,7 @@ TEST_F(NetInfosBrevet, ABlockOfAPlatformFileOf20IsReadRecordByRecordThenGivenIts
     Instancier(POV_AMBERON, V({20, 0, 0, 0}));
     TNetXi* net = Net(u"INFOSBREVETELEVE");
     ASSERT_NE(net, nullptr);
-    const uint32_t p3 = Palier(QStringLiteral("P3"), 3);
+    const uint32_t p3 = essai::CreerPalier(FBase, QStringLiteral("P3"), 3);
     const uint32_t preuves = Avis(OCACDE_DoitFaireSesPreuves, 1);
     const uint32_t alice = FArticles.Eleve(QStringLiteral("Alice"));
     const uint32_t bruno = FArticles.Eleve(QStringLiteral("Bruno"));

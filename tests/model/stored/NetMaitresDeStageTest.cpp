@@ -13,6 +13,7 @@
 #include "model/tables/TableAmb_FonctionEntreprise.h"
 #include "model/tables/TableAmb_MaitreDeStage.h"
 #include "tests/model/stored/BaseNetEssai.h"
+#include "tests/model/stored/FormeAncienneEssai.h"
 #include "tests/model/stored/TailleNetEssai.h"
 
 #include <gtest/gtest.h>
@@ -24,20 +25,8 @@
 namespace vsm {
 namespace {
 
+using essai::FormeAncienne;
 using essai::V;
-
-// ATexte in an older fixed form of N Cardinals: a seed then the UTF-16 text, scrambled.
-template <std::size_t N>
-void FormeAncienne(const QString& ATexte, uint32_t (&AValeurs)[N]) {
-    QByteArray clair(int(N * 4 - 4), '\0');
-    std::memcpy(clair.data(), ATexte.utf16(), std::size_t(ATexte.size()) * 2);
-    QByteArray valeur(int(N * 4), '\0');
-    const uint32_t graine = 0x01020304;
-    std::memcpy(valeur.data(), &graine, 4);
-    ChiffrementOrvandel::ChiffrerTampon(clair.constData(), valeur.data() + 4, clair.size(), 4, valeur.constData());
-    for (std::size_t i = 0; i < N; ++i)
-        AValeurs[i] = qFromLittleEndian<uint32_t>(valeur.constData() + 4 * i);
-}
 
 class NetMaitresDeStage : public ::testing::Test, protected essai::TBaseNetEssai {
 protected:
@@ -318,8 +307,7 @@ TEST_F(NetMaitresDeStage, GradesFilesBefore12KeepNamedCivilitiesAndTranslateFunc
         uint32_t Civilite, Fonction;
         uint32_t NumeroCivilite, NumeroFonction;
     };
-    const Cas cas[] = {{Ident<TXiCivilite>(monsieur), 900, monsieur, tuteur},
-                       {Ident<TXiCivilite>(blanche), 901, 0, 0}};
+    const Cas cas[] = {{Ident<TXiCivilite>(monsieur), 900, monsieur, tuteur}, {Ident<TXiCivilite>(blanche), 901, 0, 0}};
     for (const Cas& k : cas) {
         auto s = Ancien<TypeNetMaitreDeStageKORAvant12_0_0>();
         s.IdentCivilite = k.Civilite;

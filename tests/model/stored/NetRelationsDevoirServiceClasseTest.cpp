@@ -23,6 +23,7 @@
 #include "store/net/ConvertisseurRessourceHistorique.h"
 #include "store/xi/ExceptionsNet.h"
 #include "tests/model/stored/BaseNetEssai.h"
+#include "tests/model/stored/CompetencesEssai.h"
 #include "tests/model/stored/TailleNetEssai.h"
 
 #include <gtest/gtest.h>
@@ -34,22 +35,6 @@ using essai::V;
 
 class NetRelationsDevoirServiceClasse : public ::testing::Test, protected essai::TBaseNetEssai {
 protected:
-    uint32_t Palier(const QString& ACode, int32_t AOrdre) {
-        TypePalier p;
-        FBase.Xi<TXiPalier>().InitialiserArticle(p);
-        p.Code = ACode;
-        p.Libelle = QStringLiteral("Palier ") + ACode;
-        p.Ordre = AOrdre;
-        return FBase.Xi<TXiPalier>().Creer(p);
-    }
-    uint32_t Pilier(const QString& ACode, int32_t AOrdre) {
-        TypePilierDeCompetence p;
-        FBase.Xi<TXiPilierDeCompetence>().InitialiserArticle(p);
-        p.Code = ACode;
-        p.Libelle = ACode;
-        p.Ordre = AOrdre;
-        return FBase.Xi<TXiPilierDeCompetence>().Creer(p);
-    }
     uint32_t ClassePilier(uint32_t AClasse, uint32_t APilier, uint32_t APalier) {
         auto& t = FBase.Xi<TXiRelationClassePilierDeCompetence>();
         TypeRelationClassePilierDeCompetence r;
@@ -226,8 +211,8 @@ TEST_F(NetRelationsDevoirServiceClasse, OldPillarsOfClassesAreSplitOnceAndGoneCl
     auto* net = Net<TNetRelationClassePilierDeCompetenceKORAvant12_0_0>(u"RELATIONCLASSEPILIERDECOMPETENCE");
     ASSERT_NE(net, nullptr);
     const uint32_t classe = FArticles.Classe(QStringLiteral("3A"));
-    const uint32_t infcom = Pilier(QStringLiteral("INFCOM"), 4);
-    const uint32_t p3 = Palier(QStringLiteral("P3"), 3);
+    const uint32_t infcom = essai::CreerPilier(FBase, QStringLiteral("INFCOM"), 4);
+    const uint32_t p3 = essai::CreerPalier(FBase, QStringLiteral("P3"), 3);
     EnregistrerConvertisseurPiliersAvantKor12(FNetBase);
     auto* piliers = ConvertisseurNomme<TConvertisseurPilier>(&Convertisseurs(),
                                                              QString::fromUtf16(NomConvertisseurPiliersAvantKor12));
@@ -283,10 +268,10 @@ TEST_F(NetRelationsDevoirServiceClasse, FilesBefore21WithTheTableGetTheCSCTConve
 }
 
 TEST_F(NetRelationsDevoirServiceClasse, ClassesWithMathAtP2GainCSCTAtP2) {
-    const uint32_t math = Pilier(QStringLiteral("MATH"), 3);
-    const uint32_t csct = Pilier(QStringLiteral("CSCT"), 8);
-    const uint32_t p2 = Palier(QStringLiteral("P2"), 2);
-    const uint32_t p3 = Palier(QStringLiteral("P3"), 3);
+    const uint32_t math = essai::CreerPilier(FBase, QStringLiteral("MATH"), 3);
+    const uint32_t csct = essai::CreerPilier(FBase, QStringLiteral("CSCT"), 8);
+    const uint32_t p2 = essai::CreerPalier(FBase, QStringLiteral("P2"), 2);
+    const uint32_t p3 = essai::CreerPalier(FBase, QStringLiteral("P3"), 3);
     const uint32_t cinquieme = FArticles.Classe(QStringLiteral("5A"));
     const uint32_t troisieme = FArticles.Classe(QStringLiteral("3A"));
     ClassePilier(cinquieme, math, p2);

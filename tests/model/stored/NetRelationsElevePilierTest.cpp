@@ -28,6 +28,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "store/net/ConvertisseurRessourceHistorique.h"
 #include "tests/model/stored/BaseNetEssai.h"
+#include "tests/model/stored/CompetencesEssai.h"
 #include "tests/model/stored/TailleNetEssai.h"
 
 #include <gtest/gtest.h>
@@ -53,22 +54,6 @@ protected:
         n.ActifPour = AActifPour;
         return FBase.Xi<TXiNiveauDAcquisition>().Creer(n);
     }
-    uint32_t Palier(const QString& ACode, int32_t AOrdre) {
-        TypePalier p;
-        FBase.Xi<TXiPalier>().InitialiserArticle(p);
-        p.Code = ACode;
-        p.Libelle = QStringLiteral("Palier ") + ACode;
-        p.Ordre = AOrdre;
-        return FBase.Xi<TXiPalier>().Creer(p);
-    }
-    uint32_t Pilier(const QString& ACode, int32_t AOrdre) {
-        TypePilierDeCompetence p;
-        FBase.Xi<TXiPilierDeCompetence>().InitialiserArticle(p);
-        p.Code = ACode;
-        p.Libelle = ACode;
-        p.Ordre = AOrdre;
-        return FBase.Xi<TXiPilierDeCompetence>().Creer(p);
-    }
     uint32_t Competence(const QString& AId) {
         auto& t = FBase.Xi<TXiCompetence>();
         TypeCompetence c;
@@ -91,8 +76,8 @@ protected:
     }
     uint32_t RelationPilier(uint32_t AEleve) {
         if (!FPilier) {
-            FPilier = Pilier(QStringLiteral("LANGFRANC"), 1);
-            FPalier = Palier(QStringLiteral("P3"), 3);
+            FPilier = essai::CreerPilier(FBase, QStringLiteral("LANGFRANC"), 1);
+            FPalier = essai::CreerPalier(FBase, QStringLiteral("P3"), 3);
         }
         TypeRelationElevePilierDeCompetence r;
         Relations().InitialiserArticle(r);
@@ -234,8 +219,8 @@ TEST_F(NetRelationsElevePilier, OldPillarsOfAGradesFileBefore12AreSplitAndMerged
     ASSERT_NE(net, nullptr);
     const uint32_t acquis = Niveau(OCNDA_Acquis, 0);
     const uint32_t nonAcquis = Niveau(OCNDA_NonAcquis, 0);
-    const uint32_t infcom = Pilier(QStringLiteral("INFCOM"), 4);
-    const uint32_t p3 = Palier(QStringLiteral("P3"), 3);
+    const uint32_t infcom = essai::CreerPilier(FBase, QStringLiteral("INFCOM"), 4);
+    const uint32_t p3 = essai::CreerPalier(FBase, QStringLiteral("P3"), 3);
     const uint32_t eleve = FArticles.Eleve(QStringLiteral("Alice"));
     // The old pillars 5 ("INFCOM") and 6 ("B2I Collège") both become INFCOM at P3.
     EnregistrerConvertisseurPiliersAvantKor12(FNetBase);
@@ -447,8 +432,8 @@ TEST_F(NetRelationsElevePilier, OnceAGradesFileBefore12IsReadCompetencesBecomeSu
         v.DateEvaluation = 44600;
         validations.Creer(v);
     }
-    const uint32_t college = Pilier(QStringLiteral("B2I Collège"), 8);
-    const uint32_t lycee = Pilier(QStringLiteral("B2I Lycée"), 9);
+    const uint32_t college = essai::CreerPilier(FBase, QStringLiteral("B2I Collège"), 8);
+    const uint32_t lycee = essai::CreerPilier(FBase, QStringLiteral("B2I Lycée"), 9);
 
     IPtr<TConvertisseurRelEleveSousItemAvant12> c(Creer<TConvertisseurRelEleveSousItemAvant12>(&FBase));
     IPtr<IErreur> e;

@@ -13,6 +13,7 @@
 #include "model/tables/TableAmb_Responsable.h"
 #include "store/net/ConvertisseurRessourceHistorique.h"
 #include "tests/model/stored/BaseNetEssai.h"
+#include "tests/model/stored/FormeAncienneEssai.h"
 #include "tests/model/stored/TailleNetEssai.h"
 
 #include <QtCore/QtEndian>
@@ -23,20 +24,8 @@
 namespace vsm {
 namespace {
 
+using essai::FormeAncienne;
 using essai::V;
-
-// ATexte in an older fixed form of N Cardinals: a seed then the UTF-16 text, scrambled.
-template <std::size_t N>
-void FormeAncienne(const QString& ATexte, uint32_t (&AValeurs)[N]) {
-    QByteArray clair(int(N * 4 - 4), '\0');
-    std::memcpy(clair.data(), ATexte.utf16(), std::size_t(ATexte.size()) * 2);
-    QByteArray valeur(int(N * 4), '\0');
-    const uint32_t graine = 0x01020304;
-    std::memcpy(valeur.data(), &graine, 4);
-    ChiffrementOrvandel::ChiffrerTampon(clair.constData(), valeur.data() + 4, clair.size(), 4, valeur.constData());
-    for (std::size_t i = 0; i < N; ++i)
-        AValeurs[i] = qFromLittleEndian<uint32_t>(valeur.constData() + 4 * i);
-}
 
 class NetResponsables : public ::testing::Test, protected essai::TBaseNetEssai {
 protected:
