@@ -1,7 +1,7 @@
 #include "model/base/BaseXiAmb.h"
 
 #include "core/containers/Stockage.h"
-#include "model/queries/RequetesAlternance.h"
+#include "model/queries/Requetes_Alternance.h"
 #include "model/settings/ParametresAbsenceEleve.h"
 #include "model/settings/ParametresAnnee.h"
 #include "model/settings/ParametresBrevet.h"
@@ -261,10 +261,52 @@ void TBaseXiAmb::DeclarerTablesParGenre() {
 
 void TBaseXiAmb::CreerRequetes() {
     TBaseXi::CreerRequetes();
-    FRequetesAlternance =
-        new TRequetesAlternance(this, &Xi<TXiAlternance>(), &Xi<TXiCalendrier>(), &Xi<TXiCours>(),
-                                &Xi<TXiRelationAlternancePeriodeCalendrierCalendrier>());
-    AjouterRequetes(FRequetesAlternance);
+
+    // Averages and questionnaires
+
+    // Students of classes and groups
+
+    // Week domains and places
+    AjouterRequetes(new TRequetesAlternance(this, &Xi<TXiAlternance>(), &Xi<TXiCalendrier>(), &Xi<TXiCours>(),
+                                            &Xi<TXiRelationAlternancePeriodeCalendrierCalendrier>()));
+
+    // Contact details and establishments
+
+    // Credentials and deleted articles
+
+    // Groups, classes, levels, regimes and statuses
+
+    // Grading services, assessments, coefficients and report cards
+
+    // Courses
+
+    // School life
+
+    // Competences and teaching teams
+
+    // Internships
+}
+
+void TBaseXiAmb::CreerRequetesVisu() {
+    TBaseXi::CreerRequetesVisu();
+
+    // Grades
+
+    // Contact details, establishments and regimes
+
+    // Credentials
+
+    // Persons
+
+    // Classes, groups and services
+
+    // Courses
+
+    // School life
+
+    // Competences
+
+    // Internships
 }
 
 TXiClientServeur_* TBaseXiAmb::TableParGenreRessource(TypeGenreRessource AGenre) const {

@@ -36,7 +36,6 @@ class TParametresSite;
 class TParametresStatistiques;
 class TParametresTachesAuto;
 class TParametresVesmarin;
-class TRequetesAlternance;
 struct TypeParametresGrilleNouvelleBase;
 enum class TypeGenreRessource : uint8_t;
 enum TypeGenreRessourceEx : uint8_t;
@@ -82,8 +81,6 @@ public:
     TParametresTachesAuto& ParametresTachesAuto() const { return *FParametresTachesAuto; }
     TParametresVesmarin& ParametresVesmarin() const { return *FParametresVesmarin; }
 
-    TRequetesAlternance& RequetesAlternance() const { return *FRequetesAlternance; }
-
     // The table declared for a kind value; null when none.
     TXiClientServeur_* TableParGenreRessource(TypeGenreRessource AGenre) const;
     TXiClientServeur_* TableParGenreArticleDispo(TypeGenreArticleDispo AGenre) const;
@@ -99,7 +96,10 @@ public:
     void CreerParametres() override;
     void CreerTables() override;
     void DeclarerTablesParGenre() override;
+    // Each query class after every query class its constructor receives;
+    // callers reach them with Requetes<TRequetesX>().
     void CreerRequetes() override;
+    void CreerRequetesVisu() override;
     std::vector<std::type_index> ClassesTablesAPurger() override;
     void ReinitialiserParametres() override;
     // Refreshes the derived course fields after a read: a regular course is in
@@ -139,7 +139,6 @@ private:
     TParametresStatistiques* FParametresStatistiques = nullptr;
     TParametresTachesAuto* FParametresTachesAuto = nullptr;
     TParametresVesmarin* FParametresVesmarin = nullptr;
-    TRequetesAlternance* FRequetesAlternance = nullptr;
 };
 
 // The class this edition creates.

@@ -148,6 +148,7 @@ TBaseXi::~TBaseXi() {
     for (TRequetesXi* r : FRequetes)
         r->Detruire();
     FRequetes.clear();
+    FRequetesParClasse.clear();
     FTablesParClasse.clear();
     FTablesParAncetre.clear();
     FTables.clear();
@@ -179,7 +180,22 @@ void TBaseXi::AjouterTable(TXiClientServeur_* ATable) {
     FTablesParClasse.insert_or_assign(ATable->ClasseTable(), ATable);
 }
 
-void TBaseXi::AjouterRequetes(TRequetesXi* ARequetes) { FRequetes.push_back(ARequetes); }
+void TBaseXi::AjouterRequetes(TRequetesXi* ARequetes) {
+    if (!FRequetesParClasse.emplace(std::type_index(typeid(*ARequetes)), ARequetes).second) {
+        ARequetes->Detruire();
+        throw Exception(QStringLiteral("Erreur interne : requêtes \"") + NomDeClasse(typeid(*ARequetes)) +
+                        QStringLiteral("\" déjà créées"));
+    }
+    FRequetes.push_back(ARequetes);
+}
+
+TRequetesXi* TBaseXi::RequetesDeClasse(const std::type_info& AClasse) const {
+    auto it = FRequetesParClasse.find(std::type_index(AClasse));
+    if (it == FRequetesParClasse.end())
+        throw Exception(QStringLiteral("Erreur interne : requêtes \"") + NomDeClasse(AClasse) +
+                        QStringLiteral("\" non trouvées"));
+    return it->second;
+}
 
 TXiClientServeur_* TBaseXi::GetTableFromType(std::type_index AClasse) const {
     auto it = FTablesParClasse.find(AClasse);

@@ -120,7 +120,14 @@ public:
 
     void AjouterParametres(TParametresBase* AParametres);
     void AjouterTable(TXiClientServeur_* ATable);
+    // The base owns ARequetes; one object per class.
     void AjouterRequetes(TRequetesXi* ARequetes);
+    // The query object of exactly that class; raises when the base has none.
+    template <class R>
+    R& Requetes() const {
+        return *static_cast<R*>(RequetesDeClasse(typeid(R)));
+    }
+    TRequetesXi* RequetesDeClasse(const std::type_info& AClasse) const;
 
     int32_t NombreTables() const { return int32_t(FTables.size()); }
     // std::out_of_range outside the list.
@@ -207,6 +214,7 @@ private:
     std::vector<std::unique_ptr<TParametresBase>> FParametres;
     std::vector<std::unique_ptr<TXiClientServeur_>> FTables;
     std::vector<TRequetesXi*> FRequetes;
+    std::unordered_map<std::type_index, TRequetesXi*> FRequetesParClasse;
     TAssocParGenreValeurEtTable FAssocGenres;
     TPublisherBaseXi FPublisher;
     std::unique_ptr<TGestionnaireInvocateursMultiplesCS> FInvocateursCS;

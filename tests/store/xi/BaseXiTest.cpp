@@ -137,6 +137,29 @@ TEST(BaseXi, RechercheDesTablesParClasse) {
     EXPECT_EQ(base.GetTableDeClasse<TXiCiviliteDerivee>(), base.Derivee);
 }
 
+class TRequetesUn : public TRequetesXi {
+public:
+    using TRequetesXi::TRequetesXi;
+};
+class TRequetesDeux : public TRequetesUn {
+public:
+    using TRequetesUn::TRequetesUn;
+};
+
+TEST(BaseXi, RequetesParClasse) {
+    TBaseTest base;
+    auto* un = new TRequetesUn(&base);
+    base.AjouterRequetes(un);
+    EXPECT_EQ(&base.Requetes<TRequetesUn>(), un);
+    EXPECT_THROW(base.Requetes<TRequetesDeux>(), Exception) << "only the exact class is filed";
+    auto* deux = new TRequetesDeux(&base);
+    base.AjouterRequetes(deux);
+    EXPECT_EQ(&base.Requetes<TRequetesDeux>(), deux);
+    // A second object of a class is refused and freed; the first stays.
+    EXPECT_THROW(base.AjouterRequetes(new TRequetesUn(&base)), Exception);
+    EXPECT_EQ(&base.Requetes<TRequetesUn>(), un);
+}
+
 TEST(BaseXi, ConstructionEtTransactions) {
     TBaseTest base;
     EXPECT_EQ(base.Eleves->AssociationGenres(), &base.AssociationGenres());

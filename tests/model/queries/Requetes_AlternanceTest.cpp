@@ -3,7 +3,7 @@
 // apply in the course's calendar; the empty rhythm for a course over part of
 // the year that does not run every week.
 
-#include "model/queries/RequetesAlternance.h"
+#include "model/queries/Requetes_Alternance.h"
 #include "model/tables/TableAmb_Calendrier.h"
 #include "model/tables/TableAmb_PeriodeCalendrier.h"
 #include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
@@ -54,7 +54,7 @@ protected:
         c.DomainePotentiel = Annee;
         return c;
     }
-    TRequetesAlternance& R() { return FBase.RequetesAlternance(); }
+    TRequetesAlternance& R() { return FBase.Requetes<TRequetesAlternance>(); }
 
     const TypeDomaine Annee = TypeDomaine::DepuisMot(TypeDomaine::MasqueSemaines);
     uint32_t FPeriode = 0;

@@ -1,4 +1,4 @@
-#include "model/queries/RequetesAlternance.h"
+#include "model/queries/Requetes_Alternance.h"
 
 #include "model/tables/TableAmb_Alternance.h"
 #include "model/tables/TableAmb_Calendrier.h"
