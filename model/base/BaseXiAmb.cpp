@@ -2,6 +2,7 @@
 
 #include "core/containers/Stockage.h"
 #include "model/queries/Requetes_Alternance.h"
+#include "model/queries/Requetes_Domaines.h"
 #include "model/settings/ParametresAbsenceEleve.h"
 #include "model/settings/ParametresAnnee.h"
 #include "model/settings/ParametresBrevet.h"
@@ -30,6 +31,8 @@
 #include "model/tables/TableAmb_Calendrier.h"
 #include "model/tables/TableAmb_Cours.h"
 #include "model/tables/TableAmb_Eleve.h"
+#include "model/tables/TableAmb_JourFerie.h"
+#include "model/tables/TableAmb_PeriodeCalendrier.h"
 #include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "model/tables/TableAmb_RelationDossierInfoMedical.h"
 #include "model/tables/Type_RessourceEx.h"
@@ -269,6 +272,10 @@ void TBaseXiAmb::CreerRequetes() {
     // Week domains and places
     AjouterRequetes(new TRequetesAlternance(this, &Xi<TXiAlternance>(), &Xi<TXiCalendrier>(), &Xi<TXiCours>(),
                                             &Xi<TXiRelationAlternancePeriodeCalendrierCalendrier>()));
+    AjouterRequetes(new TRequetesDomaines(this, &Xi<TXiCalendrier>(), &Xi<TXiPeriodeCalendrier>(),
+                                          &Xi<TXiRelationAlternancePeriodeCalendrierCalendrier>(),
+                                          &Xi<TXiJourFerie>(), ParametresAnnee(), ParametresGrille(),
+                                          ParametresConfiguration()));
 
     // Contact details and establishments
 
