@@ -1,8 +1,12 @@
 #include "model/base/BaseXiAmb.h"
 
 #include "core/containers/Stockage.h"
+#include "model/queries/RequetesVisu_Jour.h"
+#include "model/queries/RequetesVisu_Places.h"
 #include "model/queries/Requetes_Alternance.h"
 #include "model/queries/Requetes_Domaines.h"
+#include "model/queries/Requetes_JourFerie.h"
+#include "model/queries/Requetes_Places.h"
 #include "model/settings/ParametresAbsenceEleve.h"
 #include "model/settings/ParametresAnnee.h"
 #include "model/settings/ParametresBrevet.h"
@@ -276,6 +280,14 @@ void TBaseXiAmb::CreerRequetes() {
                                           &Xi<TXiRelationAlternancePeriodeCalendrierCalendrier>(),
                                           &Xi<TXiJourFerie>(), ParametresAnnee(), ParametresGrille(),
                                           ParametresConfiguration()));
+    AjouterRequetes(new TRequetesPlaces(this, &Xi<TXiJourFerie>(), ParametresGrille(), ParametresAnnee(),
+                                        ParametresLibelle()));
+    AjouterRequetes(new TRequetesJourFerie(this, &Xi<TXiJourFerie>(), ParametresAnnee(), ParametresGrille(),
+                                           Requetes<TRequetesPlaces>()));
+    // The display queries of days and places live with the places they show.
+    AjouterRequetes(new TRequetesVisuJour(this, ParametresGrille()));
+    AjouterRequetes(new TRequetesVisuPlaces(this, Requetes<TRequetesPlaces>(), Requetes<TRequetesVisuJour>(),
+                                            ParametresLibelle(), ParametresGrille()));
 
     // Contact details and establishments
 
