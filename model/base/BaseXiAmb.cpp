@@ -412,7 +412,7 @@ void TBaseXiAmb::MettreAJourApresLecture() {
         cours.LireArticle(n, c);
         const bool regulier = c.StatutCours == TypeStatutCours::EnseignementNormal;
         const bool automatique =
-            regulier && FRequetesAlternance->GetAlternanceDuCours(c) == c.NumeroAlternance;
+            regulier && Requetes<TRequetesAlternance>().GetAlternanceDuCours(c) == c.NumeroAlternance;
         if (automatique == c.AlternanceAutomatique && regulier == c.DansDomaine)
             continue;
         c.AlternanceAutomatique = automatique;
