@@ -1,7 +1,12 @@
 #include "model/base/BaseXiAmb.h"
 
 #include "core/containers/Stockage.h"
+#include "model/queries/RequetesVisu_Jour.h"
+#include "model/queries/RequetesVisu_Places.h"
 #include "model/queries/Requetes_Alternance.h"
+#include "model/queries/Requetes_Domaines.h"
+#include "model/queries/Requetes_JourFerie.h"
+#include "model/queries/Requetes_Places.h"
 #include "model/settings/ParametresAbsenceEleve.h"
 #include "model/settings/ParametresAnnee.h"
 #include "model/settings/ParametresBrevet.h"
@@ -30,6 +35,8 @@
 #include "model/tables/TableAmb_Calendrier.h"
 #include "model/tables/TableAmb_Cours.h"
 #include "model/tables/TableAmb_Eleve.h"
+#include "model/tables/TableAmb_JourFerie.h"
+#include "model/tables/TableAmb_PeriodeCalendrier.h"
 #include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "model/tables/TableAmb_RelationDossierInfoMedical.h"
 #include "model/tables/Type_RessourceEx.h"
@@ -269,6 +276,18 @@ void TBaseXiAmb::CreerRequetes() {
     // Week domains and places
     AjouterRequetes(new TRequetesAlternance(this, &Xi<TXiAlternance>(), &Xi<TXiCalendrier>(), &Xi<TXiCours>(),
                                             &Xi<TXiRelationAlternancePeriodeCalendrierCalendrier>()));
+    AjouterRequetes(new TRequetesDomaines(this, &Xi<TXiCalendrier>(), &Xi<TXiPeriodeCalendrier>(),
+                                          &Xi<TXiRelationAlternancePeriodeCalendrierCalendrier>(),
+                                          &Xi<TXiJourFerie>(), ParametresAnnee(), ParametresGrille(),
+                                          ParametresConfiguration()));
+    AjouterRequetes(new TRequetesPlaces(this, &Xi<TXiJourFerie>(), ParametresGrille(), ParametresAnnee(),
+                                        ParametresLibelle()));
+    AjouterRequetes(new TRequetesJourFerie(this, &Xi<TXiJourFerie>(), ParametresAnnee(), ParametresGrille(),
+                                           Requetes<TRequetesPlaces>()));
+    // The display queries of days and places live with the places they show.
+    AjouterRequetes(new TRequetesVisuJour(this, ParametresGrille()));
+    AjouterRequetes(new TRequetesVisuPlaces(this, Requetes<TRequetesPlaces>(), Requetes<TRequetesVisuJour>(),
+                                            ParametresLibelle(), ParametresGrille()));
 
     // Contact details and establishments
 
