@@ -5,6 +5,7 @@
 #include "model/queries/RequetesVisu_Places.h"
 #include "model/queries/Requetes_Alternance.h"
 #include "model/queries/Requetes_Domaines.h"
+#include "model/queries/Requetes_Eleve.h"
 #include "model/queries/Requetes_JourFerie.h"
 #include "model/queries/Requetes_Places.h"
 #include "model/settings/ParametresAbsenceEleve.h"
@@ -33,12 +34,25 @@
 #include "model/tables/DescripteursCalendrier.h"
 #include "model/tables/TableAmb_Alternance.h"
 #include "model/tables/TableAmb_Calendrier.h"
+#include "model/tables/TableAmb_Classe.h"
 #include "model/tables/TableAmb_Cours.h"
 #include "model/tables/TableAmb_Eleve.h"
+#include "model/tables/TableAmb_EtablissementBase.h"
+#include "model/tables/TableAmb_Filiere.h"
+#include "model/tables/TableAmb_Groupe.h"
+#include "model/tables/TableAmb_InfosLivretScolaireEleve.h"
 #include "model/tables/TableAmb_JourFerie.h"
+#include "model/tables/TableAmb_Niveau.h"
+#include "model/tables/TableAmb_PartieDeClasse.h"
 #include "model/tables/TableAmb_PeriodeCalendrier.h"
+#include "model/tables/TableAmb_PeriodeNotation.h"
 #include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "model/tables/TableAmb_RelationDossierInfoMedical.h"
+#include "model/tables/TableAmb_RelationEleveJeuCoefficient.h"
+#include "model/tables/TableAmb_RelationGroupeComposante.h"
+#include "model/tables/TableAmb_RelationNiveauPeriodeNotation.h"
+#include "model/tables/TableAmb_RelationPersonnelRessource.h"
+#include "model/tables/TableAmb_RelationRessourceEleve.h"
 #include "model/tables/Type_RessourceEx.h"
 #include "model/tables/decl/AbsencesRessources.h"
 #include "model/tables/decl/CahierDeTexte.h"
@@ -272,6 +286,12 @@ void TBaseXiAmb::CreerRequetes() {
     // Averages and questionnaires
 
     // Students of classes and groups
+    AjouterRequetes(new TRequetesEleve(
+        this, &ParametresAnnee(), &Xi<TXiClasse>(), &Xi<TXiEleve>(), &Xi<TXiEtablissementBase>(), &Xi<TXiGroupe>(),
+        &Xi<TXiPartieDeClasse>(), &Xi<TXiPeriodeNotation>(), &Xi<TXiRelationEleveJeuCoefficient>(),
+        &Xi<TXiRelationGroupeComposante>(), &Xi<TXiRelationNiveauPeriodeNotation>(),
+        &Xi<TXiRelationPersonnelRessource>(), &Xi<TXiRelationRessourceEleve>(), &Xi<TXiInfosLivretScolaireEleve>(),
+        &Xi<TXiNiveau>(), &Xi<TXiFiliere>()));
 
     // Week domains and places
     AjouterRequetes(new TRequetesAlternance(this, &Xi<TXiAlternance>(), &Xi<TXiCalendrier>(), &Xi<TXiCours>(),
