@@ -2,6 +2,8 @@
 
 #include "core/containers/Stockage.h"
 #include "model/queries/Requetes_Alternance.h"
+#include "model/queries/Requetes_CalculMoyenne.h"
+#include "model/queries/RequetesVisu_CalculMoyenne.h"
 #include "model/settings/ParametresAbsenceEleve.h"
 #include "model/settings/ParametresAnnee.h"
 #include "model/settings/ParametresBrevet.h"
@@ -263,6 +265,7 @@ void TBaseXiAmb::CreerRequetes() {
     TBaseXi::CreerRequetes();
 
     // Averages and questionnaires
+    AjouterRequetes(new TRequetesCalculMoyenne(this, &ParametresNotation()));
 
     // Students of classes and groups
 
@@ -291,6 +294,7 @@ void TBaseXiAmb::CreerRequetesVisu() {
     TBaseXi::CreerRequetesVisu();
 
     // Grades
+    AjouterRequetes(new TRequetesVisuCalculMoyenne(this, &Requetes<TRequetesCalculMoyenne>()));
 
     // Contact details, establishments and regimes
 
