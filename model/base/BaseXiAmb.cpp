@@ -3,7 +3,10 @@
 #include "core/containers/Stockage.h"
 #include "model/queries/Requetes_Alternance.h"
 #include "model/queries/Requetes_CalculMoyenne.h"
+#include "model/queries/Requetes_Questionnaire.h"
+#include "model/queries/Requetes_SaisiePrecision.h"
 #include "model/queries/RequetesVisu_CalculMoyenne.h"
+#include "model/queries/RequetesVisu_Questionnaire.h"
 #include "model/settings/ParametresAbsenceEleve.h"
 #include "model/settings/ParametresAnnee.h"
 #include "model/settings/ParametresBrevet.h"
@@ -29,11 +32,15 @@
 #include "model/settings/ParametresSelonPays.h"
 #include "model/tables/DescripteursCalendrier.h"
 #include "model/tables/TableAmb_Alternance.h"
+#include "model/tables/TableAmb_CahierDeTexte.h"
 #include "model/tables/TableAmb_Calendrier.h"
 #include "model/tables/TableAmb_Cours.h"
 #include "model/tables/TableAmb_Eleve.h"
+#include "model/tables/TableAmb_Questionnaire.h"
 #include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "model/tables/TableAmb_RelationCoursRessource.h"
 #include "model/tables/TableAmb_RelationDossierInfoMedical.h"
+#include "model/tables/TableAmb_SaisiePrecision.h"
 #include "model/tables/Type_RessourceEx.h"
 #include "model/tables/decl/AbsencesRessources.h"
 #include "model/tables/decl/CahierDeTexte.h"
@@ -266,6 +273,9 @@ void TBaseXiAmb::CreerRequetes() {
 
     // Averages and questionnaires
     AjouterRequetes(new TRequetesCalculMoyenne(this, &ParametresNotation()));
+    AjouterRequetes(new TRequetesQuestionnaire(this, &Xi<TXiCahierDeTexte>(), &Requetes<TRequetesCalculMoyenne>(),
+                                               &Xi<TXiQuestionnaire>()));
+    AjouterRequetes(new TRequetesSaisiePrecision(this, &Xi<TXiSaisiePrecision>(), &Xi<TXiRelationCoursRessource>()));
 
     // Students of classes and groups
 
@@ -295,6 +305,7 @@ void TBaseXiAmb::CreerRequetesVisu() {
 
     // Grades
     AjouterRequetes(new TRequetesVisuCalculMoyenne(this, &Requetes<TRequetesCalculMoyenne>()));
+    AjouterRequetes(new TRequetesVisuQuestionnaire(this, &Xi<TXiQuestionnaire>()));
 
     // Contact details, establishments and regimes
 
