@@ -193,17 +193,20 @@ uint16_t TRequetesCalculMoyenne::CalculerMoyenneSurBareme(const TypeTableauDeNot
     if (!AAvecOptions) {
         uint32_t somme = 0;
         uint32_t baremes = 0;
+        // Counted here: a grade flagged both optional and bonus is in both
+        // counters of the table but is one grade.
+        uint16_t nombre = 0;
         for (int32_t i = 1; i <= n; ++i) {
             const uint16_t note = ATableau.GetNote(i);
             if (!EstNoteNumerique(note))
                 continue;
             somme = AjouterNotesLongues(somme, note);
             baremes = AjouterNotesLongues(baremes, ATableau.GetBareme(i));
+            ++nombre;
         }
         if (avecBaremes)
             return NoteDepuisNoteLongue(DiviserNotes(MultiplierCumulParNote(somme, b), baremes));
-        const int32_t nombre = NombreNumeriques(ATableau);
-        return NoteDepuisNoteLongue(DiviserNoteLongueParEntier(somme, uint16_t(std::min(nombre, 0xFFFF))));
+        return NoteDepuisNoteLongue(DiviserNoteLongueParEntier(somme, nombre));
     }
     uint16_t moyenne = MoyenneAvecOptions(ATableau, avecBaremes, ACoefMeilleureNote, ACoefPireNote);
     ArrondirSousPlafond(moyenne, AArrondi, plafond);

@@ -102,6 +102,7 @@ TEST_F(RequetesCalculMoyenne, Averages) {
         {"meilleure note doublée", {{N(8)}, {N(12)}}, true, N(10, 67), N(2), Un},
         {"pire note ôtée", {{N(8)}, {N(12)}, {N(14)}}, true, N(13), Un, 0},
         {"absent parmi des notes", {{N(8)}, {NoteAbsent}, {N(12)}}, true, N(10)},
+        {"facultative et bonus à la fois: une seule note", {{N(8)}, {N(14), Un, true, true}}, false, N(11)},
     };
     for (const Cas& c : cas) {
         const TypeTableauDeNotes t = Tableau(c.Entrees);
