@@ -4,10 +4,15 @@
 #include "model/queries/RequetesVisu_Jour.h"
 #include "model/queries/RequetesVisu_Places.h"
 #include "model/queries/Requetes_Alternance.h"
+#include "model/queries/RequetesVisu_CalculMoyenne.h"
+#include "model/queries/RequetesVisu_Questionnaire.h"
+#include "model/queries/Requetes_CalculMoyenne.h"
 #include "model/queries/Requetes_Domaines.h"
 #include "model/queries/Requetes_Eleve.h"
 #include "model/queries/Requetes_JourFerie.h"
 #include "model/queries/Requetes_Places.h"
+#include "model/queries/Requetes_Questionnaire.h"
+#include "model/queries/Requetes_SaisiePrecision.h"
 #include "model/settings/ParametresAbsenceEleve.h"
 #include "model/settings/ParametresAnnee.h"
 #include "model/settings/ParametresBrevet.h"
@@ -33,6 +38,7 @@
 #include "model/settings/ParametresSelonPays.h"
 #include "model/tables/DescripteursCalendrier.h"
 #include "model/tables/TableAmb_Alternance.h"
+#include "model/tables/TableAmb_CahierDeTexte.h"
 #include "model/tables/TableAmb_Calendrier.h"
 #include "model/tables/TableAmb_Classe.h"
 #include "model/tables/TableAmb_Cours.h"
@@ -46,13 +52,16 @@
 #include "model/tables/TableAmb_PartieDeClasse.h"
 #include "model/tables/TableAmb_PeriodeCalendrier.h"
 #include "model/tables/TableAmb_PeriodeNotation.h"
+#include "model/tables/TableAmb_Questionnaire.h"
 #include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "model/tables/TableAmb_RelationCoursRessource.h"
 #include "model/tables/TableAmb_RelationDossierInfoMedical.h"
 #include "model/tables/TableAmb_RelationEleveJeuCoefficient.h"
 #include "model/tables/TableAmb_RelationGroupeComposante.h"
 #include "model/tables/TableAmb_RelationNiveauPeriodeNotation.h"
 #include "model/tables/TableAmb_RelationPersonnelRessource.h"
 #include "model/tables/TableAmb_RelationRessourceEleve.h"
+#include "model/tables/TableAmb_SaisiePrecision.h"
 #include "model/tables/Type_RessourceEx.h"
 #include "model/tables/decl/AbsencesRessources.h"
 #include "model/tables/decl/CahierDeTexte.h"
@@ -284,6 +293,10 @@ void TBaseXiAmb::CreerRequetes() {
     TBaseXi::CreerRequetes();
 
     // Averages and questionnaires
+    AjouterRequetes(new TRequetesCalculMoyenne(this, &ParametresNotation()));
+    AjouterRequetes(new TRequetesQuestionnaire(this, &Xi<TXiCahierDeTexte>(), &Requetes<TRequetesCalculMoyenne>(),
+                                               &Xi<TXiQuestionnaire>()));
+    AjouterRequetes(new TRequetesSaisiePrecision(this, &Xi<TXiSaisiePrecision>(), &Xi<TXiRelationCoursRessource>()));
 
     // Students of classes and groups
     AjouterRequetes(new TRequetesEleve(
@@ -330,6 +343,8 @@ void TBaseXiAmb::CreerRequetesVisu() {
     TBaseXi::CreerRequetesVisu();
 
     // Grades
+    AjouterRequetes(new TRequetesVisuCalculMoyenne(this, &Requetes<TRequetesCalculMoyenne>()));
+    AjouterRequetes(new TRequetesVisuQuestionnaire(this, &Xi<TXiQuestionnaire>()));
 
     // Contact details, establishments and regimes
 
