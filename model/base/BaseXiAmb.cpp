@@ -1,7 +1,9 @@
 #include "model/base/BaseXiAmb.h"
 
 #include "core/containers/Stockage.h"
+#include "model/queries/RequetesVisu_Authentifiant.h"
 #include "model/queries/Requetes_Alternance.h"
+#include "model/queries/Requetes_Authentifiant.h"
 #include "model/settings/ParametresAbsenceEleve.h"
 #include "model/settings/ParametresAnnee.h"
 #include "model/settings/ParametresBrevet.h"
@@ -27,11 +29,17 @@
 #include "model/settings/ParametresSelonPays.h"
 #include "model/tables/DescripteursCalendrier.h"
 #include "model/tables/TableAmb_Alternance.h"
+#include "model/tables/TableAmb_Authentifiant.h"
 #include "model/tables/TableAmb_Calendrier.h"
 #include "model/tables/TableAmb_Cours.h"
 #include "model/tables/TableAmb_Eleve.h"
+#include "model/tables/TableAmb_InspecteurPedagogique.h"
+#include "model/tables/TableAmb_MaitreDeStage.h"
+#include "model/tables/TableAmb_Personnel.h"
+#include "model/tables/TableAmb_Professeur.h"
 #include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "model/tables/TableAmb_RelationDossierInfoMedical.h"
+#include "model/tables/TableAmb_Responsable.h"
 #include "model/tables/Type_RessourceEx.h"
 #include "model/tables/decl/AbsencesRessources.h"
 #include "model/tables/decl/CahierDeTexte.h"
@@ -273,6 +281,18 @@ void TBaseXiAmb::CreerRequetes() {
     // Contact details and establishments
 
     // Credentials and deleted articles
+    AjouterRequetes(new TRequetesAuthentifiantEleve(this, &Xi<TXiAuthentifiant>(), FParametresConfiguration,
+                                                    &Xi<TXiEleve>()));
+    AjouterRequetes(new TRequetesAuthentifiantInspecteur(this, &Xi<TXiAuthentifiant>(), FParametresConfiguration,
+                                                         &Xi<TXiInspecteurPedagogique>()));
+    AjouterRequetes(new TRequetesAuthentifiantMaitreDeStage(this, &Xi<TXiAuthentifiant>(), FParametresConfiguration,
+                                                            &Xi<TXiMaitreDeStage>()));
+    AjouterRequetes(new TRequetesAuthentifiantPersonnel(this, &Xi<TXiAuthentifiant>(), FParametresConfiguration,
+                                                        &Xi<TXiPersonnel>()));
+    AjouterRequetes(new TRequetesAuthentifiantProfesseur(this, &Xi<TXiAuthentifiant>(), FParametresConfiguration,
+                                                         &Xi<TXiProfesseur>()));
+    AjouterRequetes(new TRequetesAuthentifiantResponsable(this, &Xi<TXiAuthentifiant>(), FParametresConfiguration,
+                                                          &Xi<TXiResponsable>()));
 
     // Groups, classes, levels, regimes and statuses
 
@@ -295,6 +315,7 @@ void TBaseXiAmb::CreerRequetesVisu() {
     // Contact details, establishments and regimes
 
     // Credentials
+    AjouterRequetes(new TRequetesVisuAuthentifiant(this));
 
     // Persons
 
