@@ -4,6 +4,8 @@
 #include "model/queries/RequetesVisu_Authentifiant.h"
 #include "model/queries/Requetes_Alternance.h"
 #include "model/queries/Requetes_Authentifiant.h"
+#include "model/queries/Requetes_StatsUtilisateurInternet.h"
+#include "model/queries/Requetes_SuppressionArticleVesmarin.h"
 #include "model/settings/ParametresAbsenceEleve.h"
 #include "model/settings/ParametresAnnee.h"
 #include "model/settings/ParametresBrevet.h"
@@ -40,6 +42,7 @@
 #include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "model/tables/TableAmb_RelationDossierInfoMedical.h"
 #include "model/tables/TableAmb_Responsable.h"
+#include "model/tables/TableAmb_StatsUtilisateurInternet.h"
 #include "model/tables/Type_RessourceEx.h"
 #include "model/tables/decl/AbsencesRessources.h"
 #include "model/tables/decl/CahierDeTexte.h"
@@ -293,6 +296,8 @@ void TBaseXiAmb::CreerRequetes() {
                                                          &Xi<TXiProfesseur>()));
     AjouterRequetes(new TRequetesAuthentifiantResponsable(this, &Xi<TXiAuthentifiant>(), FParametresConfiguration,
                                                           &Xi<TXiResponsable>()));
+    AjouterRequetes(new TRequetesStatsUtilisateurInternet(this, &Xi<TXiStatsUtilisateurInternet>(), FParametresAnnee));
+    AjouterRequetes(new TRequetesSuppressionArticleVesmarin(this, FParametresVesmarin));
 
     // Groups, classes, levels, regimes and statuses
 
