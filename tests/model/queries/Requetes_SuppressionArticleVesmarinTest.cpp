@@ -16,16 +16,17 @@ namespace {
 class RequetesSuppressionArticleVesmarin : public ::testing::Test, protected essai::TBaseAmbEssai {
 protected:
     RequetesSuppressionArticleVesmarin() {
-        FVenu = Calendrier("venu de l'école");
-        FCree = Calendrier("créé chez le professeur");
+        FVenu = Calendrier("venu de l'école", 1);
+        FCree = Calendrier("créé chez le professeur", 2);
         // The originating base had handed out the idents up to the first one.
         Parametres().GetCompteurIdentBaseDOrigine().SetCompteurIdent(Nom(), Calendriers().IdentDeNumero(FVenu));
         Parametres().SetBaseModifiee(false);
     }
 
-    uint32_t Calendrier(const char* ALibelle) {
+    uint32_t Calendrier(const char* ALibelle, uint32_t ARang) {
         TypeCalendrier c;
         c.Libelle = QString::fromUtf8(ALibelle);
+        c.Rang = ARang;
         return Calendriers().Creer(c);
     }
     TXiCalendrier& Calendriers() { return FBase.Xi<TXiCalendrier>(); }
