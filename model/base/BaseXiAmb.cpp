@@ -1,11 +1,13 @@
 #include "model/base/BaseXiAmb.h"
 
 #include "core/containers/Stockage.h"
+#include "model/queries/RequetesVisu_Authentifiant.h"
+#include "model/queries/RequetesVisu_CalculMoyenne.h"
 #include "model/queries/RequetesVisu_Jour.h"
 #include "model/queries/RequetesVisu_Places.h"
-#include "model/queries/Requetes_Alternance.h"
-#include "model/queries/RequetesVisu_CalculMoyenne.h"
 #include "model/queries/RequetesVisu_Questionnaire.h"
+#include "model/queries/Requetes_Alternance.h"
+#include "model/queries/Requetes_Authentifiant.h"
 #include "model/queries/Requetes_CalculMoyenne.h"
 #include "model/queries/Requetes_Domaines.h"
 #include "model/queries/Requetes_Eleve.h"
@@ -13,6 +15,8 @@
 #include "model/queries/Requetes_Places.h"
 #include "model/queries/Requetes_Questionnaire.h"
 #include "model/queries/Requetes_SaisiePrecision.h"
+#include "model/queries/Requetes_StatsUtilisateurInternet.h"
+#include "model/queries/Requetes_SuppressionArticleVesmarin.h"
 #include "model/settings/ParametresAbsenceEleve.h"
 #include "model/settings/ParametresAnnee.h"
 #include "model/settings/ParametresBrevet.h"
@@ -38,6 +42,7 @@
 #include "model/settings/ParametresSelonPays.h"
 #include "model/tables/DescripteursCalendrier.h"
 #include "model/tables/TableAmb_Alternance.h"
+#include "model/tables/TableAmb_Authentifiant.h"
 #include "model/tables/TableAmb_CahierDeTexte.h"
 #include "model/tables/TableAmb_Calendrier.h"
 #include "model/tables/TableAmb_Classe.h"
@@ -47,11 +52,15 @@
 #include "model/tables/TableAmb_Filiere.h"
 #include "model/tables/TableAmb_Groupe.h"
 #include "model/tables/TableAmb_InfosLivretScolaireEleve.h"
+#include "model/tables/TableAmb_InspecteurPedagogique.h"
 #include "model/tables/TableAmb_JourFerie.h"
+#include "model/tables/TableAmb_MaitreDeStage.h"
 #include "model/tables/TableAmb_Niveau.h"
 #include "model/tables/TableAmb_PartieDeClasse.h"
 #include "model/tables/TableAmb_PeriodeCalendrier.h"
 #include "model/tables/TableAmb_PeriodeNotation.h"
+#include "model/tables/TableAmb_Personnel.h"
+#include "model/tables/TableAmb_Professeur.h"
 #include "model/tables/TableAmb_Questionnaire.h"
 #include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "model/tables/TableAmb_RelationCoursRessource.h"
@@ -61,7 +70,9 @@
 #include "model/tables/TableAmb_RelationNiveauPeriodeNotation.h"
 #include "model/tables/TableAmb_RelationPersonnelRessource.h"
 #include "model/tables/TableAmb_RelationRessourceEleve.h"
+#include "model/tables/TableAmb_Responsable.h"
 #include "model/tables/TableAmb_SaisiePrecision.h"
+#include "model/tables/TableAmb_StatsUtilisateurInternet.h"
 #include "model/tables/Type_RessourceEx.h"
 #include "model/tables/decl/AbsencesRessources.h"
 #include "model/tables/decl/CahierDeTexte.h"
@@ -325,6 +336,20 @@ void TBaseXiAmb::CreerRequetes() {
     // Contact details and establishments
 
     // Credentials and deleted articles
+    AjouterRequetes(new TRequetesAuthentifiantEleve(this, &Xi<TXiAuthentifiant>(), FParametresConfiguration,
+                                                    &Xi<TXiEleve>()));
+    AjouterRequetes(new TRequetesAuthentifiantInspecteur(this, &Xi<TXiAuthentifiant>(), FParametresConfiguration,
+                                                         &Xi<TXiInspecteurPedagogique>()));
+    AjouterRequetes(new TRequetesAuthentifiantMaitreDeStage(this, &Xi<TXiAuthentifiant>(), FParametresConfiguration,
+                                                            &Xi<TXiMaitreDeStage>()));
+    AjouterRequetes(new TRequetesAuthentifiantPersonnel(this, &Xi<TXiAuthentifiant>(), FParametresConfiguration,
+                                                        &Xi<TXiPersonnel>()));
+    AjouterRequetes(new TRequetesAuthentifiantProfesseur(this, &Xi<TXiAuthentifiant>(), FParametresConfiguration,
+                                                         &Xi<TXiProfesseur>()));
+    AjouterRequetes(new TRequetesAuthentifiantResponsable(this, &Xi<TXiAuthentifiant>(), FParametresConfiguration,
+                                                          &Xi<TXiResponsable>()));
+    AjouterRequetes(new TRequetesStatsUtilisateurInternet(this, &Xi<TXiStatsUtilisateurInternet>(), FParametresAnnee));
+    AjouterRequetes(new TRequetesSuppressionArticleVesmarin(this, FParametresVesmarin));
 
     // Groups, classes, levels, regimes and statuses
 
@@ -349,6 +374,7 @@ void TBaseXiAmb::CreerRequetesVisu() {
     // Contact details, establishments and regimes
 
     // Credentials
+    AjouterRequetes(new TRequetesVisuAuthentifiant(this));
 
     // Persons
 
