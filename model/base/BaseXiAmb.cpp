@@ -148,7 +148,7 @@ void TBaseXiAmb::CreerParametres() {
     FParametresGrille = AjouterParametresAmb("TParametresGrille", new TParametresGrille);
     FParametresAnnee = AjouterParametresAmb("TParametresAnnee", new TParametresAnnee(FParametresGrille));
     FParametresCalculateur = AjouterParametresAmb("TParametresCalculateur", new TParametresCalculateur(FParametresGrille));
-    FParametresConfiguration = AjouterParametresAmb("TParametresConfiguration", new TParametresConfiguration(FParametresAnnee));
+    FParametresConfiguration = AjouterParametresAmb("TParametresConfiguration", new TParametresConfiguration(&ParametresAnnee()));
     FParametresIdentite = AjouterParametresAmb("TParametresIdentite", new TParametresIdentite);
     FParametresImpression = AjouterParametresAmb("TParametresImpression", new TParametresImpression);
     FParametresLibelle = AjouterParametresAmb("TParametresLibelle", new TParametresLibelle(FParametresGrille));
@@ -328,28 +328,24 @@ void TBaseXiAmb::CreerRequetes() {
                                         ParametresLibelle()));
     AjouterRequetes(new TRequetesJourFerie(this, &Xi<TXiJourFerie>(), ParametresAnnee(), ParametresGrille(),
                                            Requetes<TRequetesPlaces>()));
-    // The display queries of days and places live with the places they show.
-    AjouterRequetes(new TRequetesVisuJour(this, ParametresGrille()));
-    AjouterRequetes(new TRequetesVisuPlaces(this, Requetes<TRequetesPlaces>(), Requetes<TRequetesVisuJour>(),
-                                            ParametresLibelle(), ParametresGrille()));
 
     // Contact details and establishments
 
     // Credentials and deleted articles
-    AjouterRequetes(new TRequetesAuthentifiantEleve(this, &Xi<TXiAuthentifiant>(), FParametresConfiguration,
+    AjouterRequetes(new TRequetesAuthentifiantEleve(this, &Xi<TXiAuthentifiant>(), &ParametresConfiguration(),
                                                     &Xi<TXiEleve>()));
-    AjouterRequetes(new TRequetesAuthentifiantInspecteur(this, &Xi<TXiAuthentifiant>(), FParametresConfiguration,
+    AjouterRequetes(new TRequetesAuthentifiantInspecteur(this, &Xi<TXiAuthentifiant>(), &ParametresConfiguration(),
                                                          &Xi<TXiInspecteurPedagogique>()));
-    AjouterRequetes(new TRequetesAuthentifiantMaitreDeStage(this, &Xi<TXiAuthentifiant>(), FParametresConfiguration,
+    AjouterRequetes(new TRequetesAuthentifiantMaitreDeStage(this, &Xi<TXiAuthentifiant>(), &ParametresConfiguration(),
                                                             &Xi<TXiMaitreDeStage>()));
-    AjouterRequetes(new TRequetesAuthentifiantPersonnel(this, &Xi<TXiAuthentifiant>(), FParametresConfiguration,
+    AjouterRequetes(new TRequetesAuthentifiantPersonnel(this, &Xi<TXiAuthentifiant>(), &ParametresConfiguration(),
                                                         &Xi<TXiPersonnel>()));
-    AjouterRequetes(new TRequetesAuthentifiantProfesseur(this, &Xi<TXiAuthentifiant>(), FParametresConfiguration,
+    AjouterRequetes(new TRequetesAuthentifiantProfesseur(this, &Xi<TXiAuthentifiant>(), &ParametresConfiguration(),
                                                          &Xi<TXiProfesseur>()));
-    AjouterRequetes(new TRequetesAuthentifiantResponsable(this, &Xi<TXiAuthentifiant>(), FParametresConfiguration,
+    AjouterRequetes(new TRequetesAuthentifiantResponsable(this, &Xi<TXiAuthentifiant>(), &ParametresConfiguration(),
                                                           &Xi<TXiResponsable>()));
-    AjouterRequetes(new TRequetesStatsUtilisateurInternet(this, &Xi<TXiStatsUtilisateurInternet>(), FParametresAnnee));
-    AjouterRequetes(new TRequetesSuppressionArticleVesmarin(this, FParametresVesmarin));
+    AjouterRequetes(new TRequetesStatsUtilisateurInternet(this, &Xi<TXiStatsUtilisateurInternet>(), &ParametresAnnee()));
+    AjouterRequetes(new TRequetesSuppressionArticleVesmarin(this, &ParametresVesmarin()));
 
     // Groups, classes, levels, regimes and statuses
 
@@ -366,6 +362,11 @@ void TBaseXiAmb::CreerRequetes() {
 
 void TBaseXiAmb::CreerRequetesVisu() {
     TBaseXi::CreerRequetesVisu();
+
+    // Days and places
+    AjouterRequetes(new TRequetesVisuJour(this, ParametresGrille()));
+    AjouterRequetes(new TRequetesVisuPlaces(this, Requetes<TRequetesPlaces>(), Requetes<TRequetesVisuJour>(),
+                                            ParametresLibelle(), ParametresGrille()));
 
     // Grades
     AjouterRequetes(new TRequetesVisuCalculMoyenne(this, &Requetes<TRequetesCalculMoyenne>()));
