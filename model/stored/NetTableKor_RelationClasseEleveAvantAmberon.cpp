@@ -1,5 +1,6 @@
 #include "model/stored/NetTableKor_RelationClasseEleveAvantAmberon.h"
 
+#include "core/journal/DebugLogger.h"
 #include "model/tables/TableAmb_Classe.h"
 #include "model/tables/TableAmb_ClasseHistorique.h"
 #include "model/tables/TableAmb_Eleve.h"
@@ -139,8 +140,13 @@ void CreerRelation(const TNetXi& ANet, uint32_t ANumeroClasse, uint32_t ANumeroE
     r.DateFin = ADateFin;
     try {
         relations->Creer(r);
-    } catch (const std::exception&) {
+    } catch (const Exception& e) {
         // The record counts as read all the same.
+        DebugLogger().logln(QStringLiteral("%1 : appartenance de l'élève %2 à la classe %3 non créée : %4")
+                                .arg(ANet.Nom())
+                                .arg(ANumeroEleve)
+                                .arg(ANumeroClasse)
+                                .arg(e.Message()));
     }
 }
 

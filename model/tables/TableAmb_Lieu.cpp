@@ -1,6 +1,8 @@
 #include "model/tables/TableAmb_Lieu.h"
 
+#include "core/journal/DebugLogger.h"
 #include "model/tables/decl/Lieux.h"
+#include "platform/rtl/Exceptions.h"
 #include "store/xi/BaseXi.h"
 
 namespace vsm {
@@ -24,8 +26,11 @@ uint32_t TXiLieu::VilleDeLieu(uint32_t AIdentLieu, TBaseXi* ABase, uint32_t& ANu
             v.NumeroDepartement = lieu.NumeroDepartement;
             try {
                 ville = villes->Creer(v);
-            } catch (const std::exception&) {
-                // No town for this place: the person keeps none.
+            } catch (const Exception& e) {
+                // No town for this place: whoever named it keeps none.
+                DebugLogger().logln(QStringLiteral("Lieu %1 : ville %2 non créée : %3")
+                                        .arg(AIdentLieu)
+                                        .arg(lieu.Libelle, e.Message()));
                 ville = 0;
             }
         }
