@@ -342,6 +342,7 @@ TEST_F(NetTablesKorAvantAmberon, AClassThatLeftIsBroughtBackWithItsLevel) {
     TypeClasseHistorique h;
     historiques.InitialiserArticle(h);
     h.Nom = QStringLiteral("4C 2009");
+    h.NumeroNiveau = niveau;
     const uint32_t historique = historiques.Creer(h);
     separation->AjouterOuRemplacer(31, historiques.IdentDeNumero(historique), true);
     separation->AjouterInfos(31, {niveau});
