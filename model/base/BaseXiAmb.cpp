@@ -347,9 +347,15 @@ void TBaseXiAmb::CreerRequetes() {
     AjouterRequetes(new TRequetesStatsUtilisateurInternet(this, &Xi<TXiStatsUtilisateurInternet>(), &ParametresAnnee()));
     AjouterRequetes(new TRequetesSuppressionArticleVesmarin(this, &ParametresVesmarin()));
 
-    // Groups, classes, levels, regimes and statuses
+    // Groups, classes and levels
 
-    // Grading services, assessments, coefficients and report cards
+    // Regimes and statuses
+
+    // Grading services and assessments
+
+    // Coefficients, report cards and subjects
+
+    // Parent-teacher meetings
 
     // Courses
 
@@ -380,6 +386,8 @@ void TBaseXiAmb::CreerRequetesVisu() {
     // Persons
 
     // Classes, groups and services
+
+    // Parent-teacher meetings
 
     // Courses
 
