@@ -1,7 +1,14 @@
 #include "model/base/BaseXiAmb.h"
 
 #include "core/containers/Stockage.h"
+#include "model/queries/RequetesVisu_Civilite.h"
+#include "model/queries/RequetesVisu_Coordonnees.h"
+#include "model/queries/RequetesVisu_Departement.h"
+#include "model/queries/RequetesVisu_Pays.h"
+#include "model/queries/RequetesVisu_Ville.h"
 #include "model/queries/Requetes_Alternance.h"
+#include "model/queries/Requetes_Coordonnees.h"
+#include "model/queries/Requetes_Pays.h"
 #include "model/settings/ParametresAbsenceEleve.h"
 #include "model/settings/ParametresAnnee.h"
 #include "model/settings/ParametresBrevet.h"
@@ -28,10 +35,17 @@
 #include "model/tables/DescripteursCalendrier.h"
 #include "model/tables/TableAmb_Alternance.h"
 #include "model/tables/TableAmb_Calendrier.h"
+#include "model/tables/TableAmb_Civilite.h"
+#include "model/tables/TableAmb_Coordonnees.h"
 #include "model/tables/TableAmb_Cours.h"
+#include "model/tables/TableAmb_Departement.h"
 #include "model/tables/TableAmb_Eleve.h"
+#include "model/tables/TableAmb_EleveGEP.h"
+#include "model/tables/TableAmb_Pays.h"
+#include "model/tables/TableAmb_Professeur.h"
 #include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "model/tables/TableAmb_RelationDossierInfoMedical.h"
+#include "model/tables/TableAmb_Responsable.h"
 #include "model/tables/Type_RessourceEx.h"
 #include "model/tables/decl/AbsencesRessources.h"
 #include "model/tables/decl/CahierDeTexte.h"
@@ -271,6 +285,10 @@ void TBaseXiAmb::CreerRequetes() {
                                             &Xi<TXiRelationAlternancePeriodeCalendrierCalendrier>()));
 
     // Contact details and establishments
+    AjouterRequetes(new TRequetesCoordonnees(this, &Xi<TXiCoordonnees>(), &Xi<TXiVille>(), &Xi<TXiPays>(),
+                                             &Xi<TXiDepartement>()));
+    AjouterRequetes(new TRequetesPays(this, &Xi<TXiPays>(), &Xi<TXiEleve>(), &Xi<TXiEleveGEP>(),
+                                      &Xi<TXiResponsable>(), &Xi<TXiProfesseur>()));
 
     // Credentials and deleted articles
 
@@ -293,6 +311,12 @@ void TBaseXiAmb::CreerRequetesVisu() {
     // Grades
 
     // Contact details, establishments and regimes
+    AjouterRequetes(new TRequetesVisuCivilite(this, &Xi<TXiCivilite>()));
+    AjouterRequetes(new TRequetesVisuDepartement(this, &Xi<TXiDepartement>()));
+    AjouterRequetes(new TRequetesVisuPays(this, &Xi<TXiPays>()));
+    AjouterRequetes(new TRequetesVisuVille(this, &Xi<TXiVille>(), &Xi<TXiDepartement>()));
+    AjouterRequetes(new TRequetesVisuCoordonnees(this, &Requetes<TRequetesCoordonnees>(),
+                                                 &Requetes<TRequetesVisuPays>(), &Xi<TXiVille>()));
 
     // Credentials
 
