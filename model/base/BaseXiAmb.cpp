@@ -4,11 +4,17 @@
 #include "model/queries/RequetesVisu_Civilite.h"
 #include "model/queries/RequetesVisu_Coordonnees.h"
 #include "model/queries/RequetesVisu_Departement.h"
+#include "model/queries/RequetesVisu_Etablissement.h"
+#include "model/queries/RequetesVisu_EtablissementBase.h"
 #include "model/queries/RequetesVisu_Pays.h"
 #include "model/queries/RequetesVisu_Ville.h"
 #include "model/queries/Requetes_Alternance.h"
 #include "model/queries/Requetes_Coordonnees.h"
+#include "model/queries/Requetes_Etablissement.h"
+#include "model/queries/Requetes_EtablissementBase.h"
 #include "model/queries/Requetes_Pays.h"
+#include "model/queries/Requetes_Salle.h"
+#include "model/queries/Requetes_Site.h"
 #include "model/settings/ParametresAbsenceEleve.h"
 #include "model/settings/ParametresAnnee.h"
 #include "model/settings/ParametresBrevet.h"
@@ -41,11 +47,16 @@
 #include "model/tables/TableAmb_Departement.h"
 #include "model/tables/TableAmb_Eleve.h"
 #include "model/tables/TableAmb_EleveGEP.h"
+#include "model/tables/TableAmb_Etablissement.h"
+#include "model/tables/TableAmb_EtablissementBase.h"
 #include "model/tables/TableAmb_Pays.h"
 #include "model/tables/TableAmb_Professeur.h"
 #include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "model/tables/TableAmb_RelationDossierInfoMedical.h"
+#include "model/tables/TableAmb_RelationSalles.h"
 #include "model/tables/TableAmb_Responsable.h"
+#include "model/tables/TableAmb_Salle.h"
+#include "model/tables/TableAmb_Site.h"
 #include "model/tables/Type_RessourceEx.h"
 #include "model/tables/decl/AbsencesRessources.h"
 #include "model/tables/decl/CahierDeTexte.h"
@@ -289,6 +300,14 @@ void TBaseXiAmb::CreerRequetes() {
                                              &Xi<TXiDepartement>()));
     AjouterRequetes(new TRequetesPays(this, &Xi<TXiPays>(), &Xi<TXiEleve>(), &Xi<TXiEleveGEP>(),
                                       &Xi<TXiResponsable>(), &Xi<TXiProfesseur>()));
+    AjouterRequetes(new TRequetesSalle(this, &Xi<TXiSalle>(), &Xi<TXiRelationSalles>()));
+    AjouterRequetes(new TRequetesSite(this, &Xi<TXiSite>(), &Xi<TXiSalle>()));
+    AjouterRequetes(new TRequetesEtablissement(this, &Xi<TXiEtablissement>(), &Xi<TXiCoordonnees>(), &Xi<TXiVille>(),
+                                               &Xi<TXiPays>(), &Xi<TXiDepartement>(),
+                                               &Requetes<TRequetesCoordonnees>()));
+    AjouterRequetes(new TRequetesEtablissementBase(this, &Xi<TXiEtablissement>(), &Xi<TXiEtablissementBase>(),
+                                                   &Xi<TXiCoordonnees>(), &Requetes<TRequetesCoordonnees>(),
+                                                   &Requetes<TRequetesEtablissement>()));
 
     // Credentials and deleted articles
 
@@ -317,6 +336,11 @@ void TBaseXiAmb::CreerRequetesVisu() {
     AjouterRequetes(new TRequetesVisuVille(this, &Xi<TXiVille>(), &Xi<TXiDepartement>()));
     AjouterRequetes(new TRequetesVisuCoordonnees(this, &Requetes<TRequetesCoordonnees>(),
                                                  &Requetes<TRequetesVisuPays>(), &Xi<TXiVille>()));
+    AjouterRequetes(new TRequetesVisuEtablissement(this, &Xi<TXiEtablissement>(),
+                                                   &Requetes<TRequetesEtablissement>()));
+    AjouterRequetes(new TRequetesVisuEtablissementBase(
+        this, &Xi<TXiEtablissementBase>(), &Xi<TXiEtablissement>(), &Requetes<TRequetesEtablissement>(),
+        &Requetes<TRequetesEtablissementBase>(), &Requetes<TRequetesVisuEtablissement>()));
 
     // Credentials
 
