@@ -7,6 +7,7 @@
 #include "model/queries/RequetesVisu_Etablissement.h"
 #include "model/queries/RequetesVisu_EtablissementBase.h"
 #include "model/queries/RequetesVisu_Pays.h"
+#include "model/queries/RequetesVisu_Regimes.h"
 #include "model/queries/RequetesVisu_Ville.h"
 #include "model/queries/Requetes_Alternance.h"
 #include "model/queries/Requetes_Coordonnees.h"
@@ -51,6 +52,8 @@
 #include "model/tables/TableAmb_EtablissementBase.h"
 #include "model/tables/TableAmb_Pays.h"
 #include "model/tables/TableAmb_Professeur.h"
+#include "model/tables/TableAmb_RegimeEleve.h"
+#include "model/tables/TableAmb_RegimeSortie.h"
 #include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "model/tables/TableAmb_RelationDossierInfoMedical.h"
 #include "model/tables/TableAmb_RelationSalles.h"
@@ -333,6 +336,8 @@ void TBaseXiAmb::CreerRequetesVisu() {
     AjouterRequetes(new TRequetesVisuCivilite(this, &Xi<TXiCivilite>()));
     AjouterRequetes(new TRequetesVisuDepartement(this, &Xi<TXiDepartement>()));
     AjouterRequetes(new TRequetesVisuPays(this, &Xi<TXiPays>()));
+    AjouterRequetes(
+        new TRequetesVisuRegimes(this, &Xi<TXiRegimeEleve>(), &Xi<TXiRegimeSortie>(), &Xi<TXiEleve>()));
     AjouterRequetes(new TRequetesVisuVille(this, &Xi<TXiVille>(), &Xi<TXiDepartement>()));
     AjouterRequetes(new TRequetesVisuCoordonnees(this, &Requetes<TRequetesCoordonnees>(),
                                                  &Requetes<TRequetesVisuPays>(), &Xi<TXiVille>()));
