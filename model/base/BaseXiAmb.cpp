@@ -3,18 +3,32 @@
 #include "core/containers/Stockage.h"
 #include "model/queries/RequetesVisu_Authentifiant.h"
 #include "model/queries/RequetesVisu_CalculMoyenne.h"
+#include "model/queries/RequetesVisu_Civilite.h"
+#include "model/queries/RequetesVisu_Coordonnees.h"
+#include "model/queries/RequetesVisu_Departement.h"
+#include "model/queries/RequetesVisu_Etablissement.h"
+#include "model/queries/RequetesVisu_EtablissementBase.h"
 #include "model/queries/RequetesVisu_Jour.h"
+#include "model/queries/RequetesVisu_Pays.h"
 #include "model/queries/RequetesVisu_Places.h"
 #include "model/queries/RequetesVisu_Questionnaire.h"
+#include "model/queries/RequetesVisu_Regimes.h"
+#include "model/queries/RequetesVisu_Ville.h"
 #include "model/queries/Requetes_Alternance.h"
 #include "model/queries/Requetes_Authentifiant.h"
 #include "model/queries/Requetes_CalculMoyenne.h"
+#include "model/queries/Requetes_Coordonnees.h"
 #include "model/queries/Requetes_Domaines.h"
 #include "model/queries/Requetes_Eleve.h"
+#include "model/queries/Requetes_Etablissement.h"
+#include "model/queries/Requetes_EtablissementBase.h"
 #include "model/queries/Requetes_JourFerie.h"
+#include "model/queries/Requetes_Pays.h"
 #include "model/queries/Requetes_Places.h"
 #include "model/queries/Requetes_Questionnaire.h"
 #include "model/queries/Requetes_SaisiePrecision.h"
+#include "model/queries/Requetes_Salle.h"
+#include "model/queries/Requetes_Site.h"
 #include "model/queries/Requetes_StatsUtilisateurInternet.h"
 #include "model/queries/Requetes_SuppressionArticleVesmarin.h"
 #include "model/settings/ParametresAbsenceEleve.h"
@@ -45,9 +59,14 @@
 #include "model/tables/TableAmb_Authentifiant.h"
 #include "model/tables/TableAmb_CahierDeTexte.h"
 #include "model/tables/TableAmb_Calendrier.h"
+#include "model/tables/TableAmb_Civilite.h"
 #include "model/tables/TableAmb_Classe.h"
+#include "model/tables/TableAmb_Coordonnees.h"
 #include "model/tables/TableAmb_Cours.h"
+#include "model/tables/TableAmb_Departement.h"
 #include "model/tables/TableAmb_Eleve.h"
+#include "model/tables/TableAmb_EleveGEP.h"
+#include "model/tables/TableAmb_Etablissement.h"
 #include "model/tables/TableAmb_EtablissementBase.h"
 #include "model/tables/TableAmb_Filiere.h"
 #include "model/tables/TableAmb_Groupe.h"
@@ -57,11 +76,14 @@
 #include "model/tables/TableAmb_MaitreDeStage.h"
 #include "model/tables/TableAmb_Niveau.h"
 #include "model/tables/TableAmb_PartieDeClasse.h"
+#include "model/tables/TableAmb_Pays.h"
 #include "model/tables/TableAmb_PeriodeCalendrier.h"
 #include "model/tables/TableAmb_PeriodeNotation.h"
 #include "model/tables/TableAmb_Personnel.h"
 #include "model/tables/TableAmb_Professeur.h"
 #include "model/tables/TableAmb_Questionnaire.h"
+#include "model/tables/TableAmb_RegimeEleve.h"
+#include "model/tables/TableAmb_RegimeSortie.h"
 #include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "model/tables/TableAmb_RelationCoursRessource.h"
 #include "model/tables/TableAmb_RelationDossierInfoMedical.h"
@@ -70,8 +92,11 @@
 #include "model/tables/TableAmb_RelationNiveauPeriodeNotation.h"
 #include "model/tables/TableAmb_RelationPersonnelRessource.h"
 #include "model/tables/TableAmb_RelationRessourceEleve.h"
+#include "model/tables/TableAmb_RelationSalles.h"
 #include "model/tables/TableAmb_Responsable.h"
 #include "model/tables/TableAmb_SaisiePrecision.h"
+#include "model/tables/TableAmb_Salle.h"
+#include "model/tables/TableAmb_Site.h"
 #include "model/tables/TableAmb_StatsUtilisateurInternet.h"
 #include "model/tables/Type_RessourceEx.h"
 #include "model/tables/decl/AbsencesRessources.h"
@@ -330,6 +355,18 @@ void TBaseXiAmb::CreerRequetes() {
                                            Requetes<TRequetesPlaces>()));
 
     // Contact details and establishments
+    AjouterRequetes(new TRequetesCoordonnees(this, &Xi<TXiCoordonnees>(), &Xi<TXiVille>(), &Xi<TXiPays>(),
+                                             &Xi<TXiDepartement>()));
+    AjouterRequetes(new TRequetesPays(this, &Xi<TXiPays>(), &Xi<TXiEleve>(), &Xi<TXiEleveGEP>(),
+                                      &Xi<TXiResponsable>(), &Xi<TXiProfesseur>()));
+    AjouterRequetes(new TRequetesSalle(this, &Xi<TXiSalle>(), &Xi<TXiRelationSalles>()));
+    AjouterRequetes(new TRequetesSite(this, &Xi<TXiSite>(), &Xi<TXiSalle>()));
+    AjouterRequetes(new TRequetesEtablissement(this, &Xi<TXiEtablissement>(), &Xi<TXiCoordonnees>(), &Xi<TXiVille>(),
+                                               &Xi<TXiPays>(), &Xi<TXiDepartement>(),
+                                               &Requetes<TRequetesCoordonnees>()));
+    AjouterRequetes(new TRequetesEtablissementBase(this, &Xi<TXiEtablissement>(), &Xi<TXiEtablissementBase>(),
+                                                   &Xi<TXiCoordonnees>(), &Requetes<TRequetesCoordonnees>(),
+                                                   &Requetes<TRequetesEtablissement>()));
 
     // Credentials and deleted articles
     AjouterRequetes(new TRequetesAuthentifiantEleve(this, &Xi<TXiAuthentifiant>(), &ParametresConfiguration(),
@@ -379,6 +416,19 @@ void TBaseXiAmb::CreerRequetesVisu() {
     AjouterRequetes(new TRequetesVisuQuestionnaire(this, &Xi<TXiQuestionnaire>()));
 
     // Contact details, establishments and regimes
+    AjouterRequetes(new TRequetesVisuCivilite(this, &Xi<TXiCivilite>()));
+    AjouterRequetes(new TRequetesVisuDepartement(this, &Xi<TXiDepartement>()));
+    AjouterRequetes(new TRequetesVisuPays(this, &Xi<TXiPays>()));
+    AjouterRequetes(
+        new TRequetesVisuRegimes(this, &Xi<TXiRegimeEleve>(), &Xi<TXiRegimeSortie>(), &Xi<TXiEleve>()));
+    AjouterRequetes(new TRequetesVisuVille(this, &Xi<TXiVille>(), &Xi<TXiDepartement>()));
+    AjouterRequetes(new TRequetesVisuCoordonnees(this, &Requetes<TRequetesCoordonnees>(),
+                                                 &Requetes<TRequetesVisuPays>(), &Xi<TXiVille>()));
+    AjouterRequetes(new TRequetesVisuEtablissement(this, &Xi<TXiEtablissement>(),
+                                                   &Requetes<TRequetesEtablissement>()));
+    AjouterRequetes(new TRequetesVisuEtablissementBase(
+        this, &Xi<TXiEtablissementBase>(), &Xi<TXiEtablissement>(), &Requetes<TRequetesEtablissement>(),
+        &Requetes<TRequetesEtablissementBase>(), &Requetes<TRequetesVisuEtablissement>()));
 
     // Credentials
     AjouterRequetes(new TRequetesVisuAuthentifiant(this));
