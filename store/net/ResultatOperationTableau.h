@@ -7,6 +7,7 @@
 
 #include "core/containers/ListeCardinal.h"
 #include "core/meta/Resultat.h"
+#include "core/meta/TypeInfo.h"
 #include "store/xi/XiClientServeur.h"
 
 namespace vsm {
@@ -16,6 +17,19 @@ enum TypeOptionOperationTableau : uint8_t {
     OOT_ContinuerSiErreur = 1,            // go on, report the errors
     OOT_ContinuerSiErreurRetourSucces = 2 // go on, and always hand back the result
 };
+
+namespace detail {
+inline constexpr const char* NomsTypeOptionOperationTableau[] = {"OOT_AnnulerSiErreur", "OOT_ContinuerSiErreur",
+                                                                 "OOT_ContinuerSiErreurRetourSucces"};
+} // namespace detail
+// Its descriptor, for the service operations that take the option.
+inline constexpr TTypeInfo TypeInfoTypeOptionOperationTableau{.Kind = tkEnumeration,
+                                                              .Nom = "TypeOptionOperationTableau",
+                                                              .Taille = int32_t(sizeof(TypeOptionOperationTableau)),
+                                                              .OrdType = TOrdType::otUByte,
+                                                              .MinValue = 0,
+                                                              .MaxValue = 2,
+                                                              .NomsValeurs = detail::NomsTypeOptionOperationTableau};
 
 struct IEditionResultatOperationTableau : IInterface {
     static constexpr TGUID IID = "{FB5F824E-473C-45BC-8232-07B779DB1D13}"_guid;
