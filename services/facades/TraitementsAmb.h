@@ -13,7 +13,7 @@
 
 #include "core/meta/Resultat.h"
 #include "services/facades/AccesseursServices.h"
-#include "services/facades/TypeOptionOperationTableau.h"
+#include "store/net/ResultatOperationTableau.h"
 #include "store/xi/BaseXi.h"
 #include "store/xi/GestionCourant.h"
 
