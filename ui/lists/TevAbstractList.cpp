@@ -90,9 +90,17 @@ bool TTevCustomAbstractList::EstEnModeEdition() {
     return FTevOptions.Contient(TTevOption::AvecCreation) || FTevOptions.Contient(TTevOption::AvecModification);
 }
 
-void TTevCustomAbstractList::LargeursColonnesChangees() { MettreAJourEtendueAscenseurs(); }
+void TTevCustomAbstractList::LargeursColonnesChangees() {
+    MettreAJourEtendueAscenseurs();
+    if (OnColWidthsChanged)
+        OnColWidthsChanged(this);
+}
 
-void TTevCustomAbstractList::HauteursLignesChangees() { MettreAJourEtendueAscenseurs(); }
+void TTevCustomAbstractList::HauteursLignesChangees() {
+    MettreAJourEtendueAscenseurs();
+    if (OnRowHeightsChanged)
+        OnRowHeightsChanged(this);
+}
 
 // ----------------------------------------------------------------- counts
 

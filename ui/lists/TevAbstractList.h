@@ -167,6 +167,8 @@ public:
     void SetScrollBars(vcl::TScrollStyle AValeur);
     bool DefaulTTevDrawing = true;
     bool SansFillRectImpose = false;
+    // Fixed cells get a light edge along their top (and left).
+    bool Ctl3D = true;
     bool Editable = true;
     bool ShowTevHint() const { return FShowTevHint; }
     void SetShowTevHint(bool AValeur) { FShowTevHint = AValeur; }
@@ -192,6 +194,46 @@ public:
     TypeEtatGrille EtatGrille() const { return FEtatGrille; }
     int32_t ModeInteraction() const { return FModeInteraction; }
     bool AvecCouleursSkin() const { return FAvecCouleursSkin; }
+
+    // ------------------------------------------------------------ painting
+    // The colour set: each colour reads its stored value while the switch is
+    // on, the control's own colours otherwise; a setter stores only while the
+    // switch is on.
+    void SetAvecCouleursSkin(bool AValeur);
+    TColor CouleurSelection() const;
+    TColor CouleurFond() const;
+    TColor CouleurLignes() const;
+    TColor CouleurLignesFixes() const;
+    TColor CouleurTexteFixe() const;
+    TColor CouleurTexteCreation() const;
+    void SetCouleurSelection(TColor AValeur);
+    void SetCouleurFond(TColor AValeur);
+    void SetCouleurLignes(TColor AValeur);
+    void SetCouleurLignesFixes(TColor AValeur);
+    void SetCouleurTexteFixe(TColor AValeur);
+    void SetCouleurTexteCreation(TColor AValeur);
+    // Captions of the creation line ("< %s >").
+    QString LibelleCreationLong;
+    QString LibelleCreationCourt;
+    // Where every drawing goes: the capture canvas while a content extraction
+    // runs, else the control's canvas.
+    vcl::TCanvas& GetCanvasDessin();
+    void SetCanvasCapture(vcl::TCanvas* ACanvas) { FCanvasCapture = ACanvas; }
+
+    // -------------------------------------------------------------- events
+    using TEvenementListe = std::function<void(vcl::TCustomControl* ASender)>;
+    using TEvenementCellule = std::function<bool(vcl::TCustomControl* ASender, const TListCoord& ACellule)>;
+    // At the start of every paint and after every selection change.
+    TEvenementListe SurAfficherInfos;
+    // Around the data rows of one cell area: the owner saves its record
+    // cursor, moves it to the first row, then to each next row, and puts it
+    // back (the results of SurAccederAuPremier and SurAvancer are not used).
+    TEvenementListe SurSauverPointeurs;
+    TEvenementListe SurRestaurerPointeurs;
+    TEvenementCellule SurAccederAuPremier;
+    TEvenementCellule SurAvancer;
+    TEvenementListe OnColWidthsChanged;
+    TEvenementListe OnRowHeightsChanged;
 
     // ---------------------------------------------------------- geometry
     InfosDessin CalculerInfosFixes() const;
@@ -262,6 +304,16 @@ protected:
     bool DoMouseWheelDown(vcl::TShiftState AShift, vcl::TPoint APoint) override;
     bool DoMouseWheelUp(vcl::TShiftState AShift, vcl::TPoint APoint) override;
 
+    // The platform's paint request.
+    void Paint() override;
+    void DessinerLignes(int32_t AStartX, int32_t AStartY, int32_t AStopX, int32_t AStopY, int32_t ACol0,
+                        int32_t ARow0, bool AVert, bool AHorz, TColor ACouleurOn, TColor ACouleurOff,
+                        const InfosDessin& AInfos);
+    void DessinerCellules(int32_t ACol0, int32_t ARow0, int32_t AStartX, int32_t AStopX, int32_t AStartY,
+                          int32_t AStopY, TColor ACouleurZone, TListTevDrawState AEtatInclus,
+                          const InfosDessin& AInfos);
+    void DessinerTexteCreation(const InfosDessin& AInfos);
+
     // State the later layers (selection, editing, painting) work on.
     TListCoord FCourant;
     TListCoord FAncre;
@@ -312,6 +364,42 @@ private:
     std::vector<int32_t> FLargeurs;
     std::vector<int32_t> FHauteurs;
     std::vector<int32_t> FTabStops;
+    vcl::TCanvas* FCanvasCapture = nullptr;
+    TColor FCouleurSelection = clHighlight;
+    TColor FCouleurFond = clWindow;
+    TColor FCouleurLignes = 0xC0C0C0;
+    TColor FCouleurLignesFixes = clBlack;
+    TColor FCouleurTexteFixe = clBlack;
+    TColor FCouleurTexteCreation = clBlack;
+};
+
+// Interaction modes (ModeInteraction).
+inline constexpr int32_t cModeCreation = 2;
+inline constexpr int32_t cModeGlisserSuppression = 4;
+inline constexpr int32_t cModeModification = 8;
+inline constexpr int32_t cModeGlisserDeplacement = 64;
+
+// The list that publishes its drawing, moving and selection events.
+class TTevDrawAbstractList : public TTevCustomAbstractList {
+public:
+    using TTevCustomAbstractList::TTevCustomAbstractList;
+
+    // (Sender, Col, Row, Rect, State): the owner draws a cell; it may change
+    // the rectangle it is given, the control goes on with its own.
+    std::function<void(vcl::TCustomControl* ASender, int32_t ACol, int32_t ARow, vcl::TRect& ARect,
+                       TListTevDrawState AState)>
+        OnDrawCell;
+    TEvenementListe OnRowCountChanged;
+    TEvenementListe OnTopLeftChanged;
+    std::function<void(vcl::TCustomControl* ASender, const TListCoord& AAncien, const TListCoord& ANouveau)>
+        OnPreTopLeftChanged;
+
+protected:
+    void NombreLignesChange() override;
+    void DessinerContenuCellule(int32_t ACol, int32_t ARow, const vcl::TRect& ARect,
+                                TListTevDrawState AState) override;
+    void AvantChangementHautGauche(TListCoord AAncien, TListCoord ANouveau) override;
+    void HautGaucheChange() override;
 };
 
 } // namespace vsm
