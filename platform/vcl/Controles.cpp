@@ -2,6 +2,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QCursor>
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -236,7 +238,38 @@ protected:
         });
     }
 
+    bool event(QEvent* AEvenement) override {
+        // A control that wants Tab gets it instead of the focus chain.
+        if (AEvenement->type() == QEvent::KeyPress && FControle) {
+            auto* touche = static_cast<QKeyEvent*>(AEvenement);
+            if ((touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab) &&
+                (FControle->WMGetDlgCode() & DLGC_WANTTAB)) {
+                keyPressEvent(touche);
+                return true;
+            }
+        }
+        return QAbstractScrollArea::event(AEvenement);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* AEvenement) override {
+        if (!FControle)
+            return;
+        TPoint p{-1, -1};
+        if (AEvenement->reason() != QContextMenuEvent::Keyboard)
+            p = {AEvenement->pos().x(), AEvenement->pos().y()};
+        Proteger([&] { FControle->PerformContextPopup(p); });
+    }
+
     bool viewportEvent(QEvent* AEvenement) override {
+        if ((AEvenement->type() == QEvent::Enter || AEvenement->type() == QEvent::Leave) && FControle) {
+            const bool entree = AEvenement->type() == QEvent::Enter;
+            Proteger([&] {
+                if (entree)
+                    FControle->MouseEnter();
+                else
+                    FControle->MouseLeave();
+            });
+        }
         if (AEvenement->type() == QEvent::Resize && FControle) {
             QAbstractScrollArea::viewportEvent(AEvenement);
             Proteger([&] { FControle->SignalerTailleClient(); });
@@ -695,6 +728,128 @@ bool TCustomControl::DoMouseWheelUp(TShiftState AShift, TPoint APoint) {
     if (OnMouseWheelUp)
         OnMouseWheelUp(this, AShift, APoint, traite);
     return traite;
+}
+
+// --------------------------------------------------- handlers and events
+
+void TCustomControl::MouseDown(TMouseButton AButton, TShiftState AShift, int AX, int AY) {
+    if (OnMouseDown)
+        OnMouseDown(this, AButton, AShift, AX, AY);
+}
+
+void TCustomControl::MouseMove(TShiftState AShift, int AX, int AY) {
+    if (OnMouseMove)
+        OnMouseMove(this, AShift, AX, AY);
+}
+
+void TCustomControl::MouseUp(TMouseButton AButton, TShiftState AShift, int AX, int AY) {
+    if (OnMouseUp)
+        OnMouseUp(this, AButton, AShift, AX, AY);
+}
+
+void TCustomControl::Click() {
+    if (OnClick)
+        OnClick(this);
+}
+
+void TCustomControl::DblClick() {
+    if (OnDblClick)
+        OnDblClick(this);
+}
+
+void TCustomControl::KeyDown(uint16_t& AKey, TShiftState AShift) {
+    if (OnKeyDown)
+        OnKeyDown(this, AKey, AShift);
+}
+
+void TCustomControl::KeyUp(uint16_t& AKey, TShiftState AShift) {
+    if (OnKeyUp)
+        OnKeyUp(this, AKey, AShift);
+}
+
+void TCustomControl::KeyPress(QChar& AKey) {
+    if (OnKeyPress)
+        OnKeyPress(this, AKey);
+}
+
+void TCustomControl::DoEnter() {
+    if (OnEnter)
+        OnEnter(this);
+}
+
+void TCustomControl::DoExit() {
+    if (OnExit)
+        OnExit(this);
+}
+
+void TCustomControl::MouseEnter() {
+    if (OnMouseEnter)
+        OnMouseEnter(this);
+}
+
+void TCustomControl::MouseLeave() {
+    if (OnMouseLeave)
+        OnMouseLeave(this);
+}
+
+void TCustomControl::DoContextPopup(TPoint AMousePos, bool& AHandled) {
+    if (OnContextPopup)
+        OnContextPopup(this, AMousePos, AHandled);
+    if (AHandled || !PopupMenu || !PopupMenu->AutoPopup)
+        return;
+    const TPoint ecran = AMousePos == TPoint{-1, -1} ? ClientToScreen({0, 0}) : ClientToScreen(AMousePos);
+    PopupMenu->PopupComponent = this;
+    PopupMenu->Popup(ecran.X, ecran.Y);
+    AHandled = true;
+}
+
+void TCustomControl::PerformKeyDown(uint16_t AKey, TShiftState AShift) { KeyDown(AKey, AShift); }
+
+void TCustomControl::PerformKeyPress(QChar AKey) { KeyPress(AKey); }
+
+void TCustomControl::PerformContextPopup(TPoint AMousePos) {
+    bool traite = false;
+    DoContextPopup(AMousePos, traite);
+}
+
+void TCustomControl::SetCursor(TCursor AValeur) {
+    FCursor = AValeur;
+    if (!FFenetre)
+        return;
+    Qt::CursorShape forme = Qt::ArrowCursor;
+    switch (AValeur) {
+    case crHSplit:
+        forme = Qt::SplitHCursor;
+        break;
+    case crVSplit:
+        forme = Qt::SplitVCursor;
+        break;
+    case crHandPoint:
+        forme = Qt::PointingHandCursor;
+        break;
+    default:
+        break;
+    }
+    FFenetre->viewport()->setCursor(QCursor(forme));
+}
+
+bool TCustomControl::MouseCapture() const { return FCapture; }
+
+void TCustomControl::SetMouseCapture(bool AValeur) {
+    if (AValeur == FCapture)
+        return;
+    FCapture = AValeur;
+    if (!FFenetre || !FFenetre->isVisible())
+        return;
+    if (AValeur)
+        FFenetre->viewport()->grabMouse();
+    else
+        FFenetre->viewport()->releaseMouse();
+}
+
+void TCustomControl::BringToFront() {
+    if (FFenetre)
+        FFenetre->raise();
 }
 
 } // namespace vsm::vcl

@@ -234,6 +234,63 @@ public:
     TEvenementCellule SurAvancer;
     TEvenementListe OnColWidthsChanged;
     TEvenementListe OnRowHeightsChanged;
+    // After every selection change (then SurAfficherInfos).
+    TEvenementListe SurSelection;
+    // Permission requests; not assigned, they allow.
+    TEvenementCellule SurRequeteSelection;
+    TEvenementCellule SurRequeteCreation;
+    TEvenementCellule SurRequeteModification;
+    TEvenementCellule SurRequeteSuppression;
+    TEvenementCellule SurRequeteDeplacement;
+    // A creation is asked for; false when not assigned.
+    std::function<bool(vcl::TCustomControl* ASender)> SurCreation;
+    TEvenementListe SurModification;
+    // The selected lines are to be deleted.
+    TEvenementListe SurSuppression;
+    // Dragged lines were dropped (button, shift state, client point).
+    std::function<void(vcl::TCustomControl* ASender, vcl::TMouseButton AButton, vcl::TShiftState AShift, int32_t AX,
+                       int32_t AY)>
+        SurDeplacement;
+    // Incremental search: the line (from 1) whose text starts with the search
+    // text, negative when none does.
+    std::function<int32_t(vcl::TCustomControl* ASender, const QString& AChaine)> SurParseur;
+
+    // ------------------------------------------------------------ selection
+    // Without notification or repaint.
+    bool AjouterLigneSelectionnee(uint32_t ALigne);
+    bool RetirerLigneSelectionnee(uint32_t ALigne);
+    void ViderSelection();
+    bool EstLigneSelectionnee(uint32_t ALigne) const;
+    // Repaints and notifies.
+    void DeselectionnerTout();
+    // The set becomes the given values, each plus FixedRows; the whole
+    // control is repainted, nothing is notified.
+    void SetLignesSelectionnees(const TypeEnsembleCardinal& AValeurs);
+    // Replaces the set and repaints the rows of the old and new lines.
+    void SetSelectionLignes(const TypeEnsembleCardinal& AEnsemble);
+    // The line of a data cell becomes the whole selection (when it may be selected).
+    void SelectionnerLigne(TListCoord ACellule);
+    // Ctrl+click: the line leaves or joins the selection.
+    void BasculerLigne(TListCoord ACellule);
+    // Shift+click: the lines from the selection's nearest end to this one.
+    void EtendreSelection(TListCoord ACellule);
+    // SurSelection, then SurAfficherInfos.
+    void FaireSelection();
+
+    // The current cell (and the anchor with ADeplacerAncre); never scrolls.
+    void DeplacerCourant(int32_t ACol, int32_t ARow, bool ADeplacerAncre);
+    void DeplacerCourantEtCliquer(int32_t ACol, int32_t ARow, bool ADeplacerAncre);
+
+    // Invalidation.
+    void InvaliderCellule(int32_t ACol, int32_t ARow);
+    void InvaliderLigne(int32_t ARow);
+    void InvaliderColonne(int32_t ACol);
+    void InvaliderLignes(const TypeEnsembleCardinal& AEnsemble);
+    void InvaliderZone(TListCoord AHautGauche, TListCoord ABasDroite);
+    void InvaliderListe();
+
+    // The text typed for the incremental search.
+    const QString& TexteRecherche() const { return FTexteRecherche; }
 
     // ---------------------------------------------------------- geometry
     InfosDessin CalculerInfosFixes() const;
@@ -286,6 +343,16 @@ protected:
     virtual void DessinerContenuCellule(int32_t ACol, int32_t ARow, const vcl::TRect& ARect,
                                         TListTevDrawState AState) = 0;
     virtual bool SelectionnerCellule(int32_t, int32_t) { return true; }
+    // Permissions and actions the owner may take over.
+    virtual bool FaireCreation();
+    virtual void FaireModification();
+    virtual void FaireSuppression();
+    virtual void FaireDeplacement(vcl::TMouseButton AButton, vcl::TShiftState AShift, int32_t AX, int32_t AY);
+    virtual bool PeutSupprimer(TListCoord ACellule);
+    virtual bool PeutDeplacer(TListCoord ACellule);
+    virtual bool PeutSelectionner(TListCoord ACellule);
+    virtual bool PeutCreer(TListCoord ACellule);
+    virtual bool PeutModifier(TListCoord ACellule);
     virtual void TailleChangee(int32_t, int32_t) {}
     virtual void HautGaucheChange() {}
     virtual void LargeursColonnesChangees();
@@ -313,6 +380,23 @@ protected:
                           int32_t AStopY, TColor ACouleurZone, TListTevDrawState AEtatInclus,
                           const InfosDessin& AInfos);
     void DessinerTexteCreation(const InfosDessin& AInfos);
+
+    // Keyboard, focus and context menu.
+    void KeyDown(uint16_t& AKey, vcl::TShiftState AShift) override;
+    void KeyPress(QChar& AKey) override;
+    uint32_t WMGetDlgCode() override;
+    void DoEnter() override;
+    void DoExit() override;
+    void DoContextPopup(vcl::TPoint AMousePos, bool& AHandled) override;
+    // Repaints what changed between the former current-to-anchor range and
+    // the present one.
+    void SelectionDeplacee(TListCoord AAncienCourant, TListCoord AAncienneAncre);
+    // Moves the view and the selection after a key (steps shared by the
+    // arrow keys and the incremental search).
+    void SuivreNouvelleLigne(TListCoord ANouveau, TListCoord ANouveauHautGauche, int32_t AHauteurPage, bool ADeplace,
+                             bool ADeplacerAncre);
+    // While the Delete key deletes lines.
+    bool FSuppressionEnCours = false;
 
     // State the later layers (selection, editing, painting) work on.
     TListCoord FCourant;
@@ -373,6 +457,11 @@ private:
     TColor FCouleurTexteCreation = clBlack;
 };
 
+// The last key pressed in any list, and the shift state of the last mouse
+// event of any list.
+extern uint16_t DerniereToucheListes;
+extern vcl::TShiftState DernierShiftListes;
+
 // Interaction modes (ModeInteraction).
 inline constexpr int32_t cModeCreation = 2;
 inline constexpr int32_t cModeGlisserSuppression = 4;
@@ -391,6 +480,8 @@ public:
         OnDrawCell;
     TEvenementListe OnRowCountChanged;
     TEvenementListe OnTopLeftChanged;
+    // Before the current cell moves; ACanSelect starts true.
+    std::function<void(vcl::TCustomControl* ASender, int32_t ACol, int32_t ARow, bool& ACanSelect)> OnSelectCell;
     std::function<void(vcl::TCustomControl* ASender, const TListCoord& AAncien, const TListCoord& ANouveau)>
         OnPreTopLeftChanged;
 
@@ -400,6 +491,7 @@ protected:
                                 TListTevDrawState AState) override;
     void AvantChangementHautGauche(TListCoord AAncien, TListCoord ANouveau) override;
     void HautGaucheChange() override;
+    bool SelectionnerCellule(int32_t ACol, int32_t ARow) override;
 };
 
 } // namespace vsm
