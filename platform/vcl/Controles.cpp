@@ -9,6 +9,9 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtGui/QRegion>
+#include <QtGui/QScreen>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QApplication>
@@ -521,6 +524,13 @@ void TCustomControl::AppliquerParametres() {
         FBarres[barre] = TBarre();
         AppliquerBarre(barre);
     }
+    if ((p.Style & WS_POPUP) && !f->parentWidget()) {
+        Qt::WindowFlags drapeaux = Qt::ToolTip | Qt::FramelessWindowHint;
+        if (p.ExStyle & WS_EX_TOPMOST)
+            drapeaux |= Qt::WindowStaysOnTopHint;
+        f->setWindowFlags(drapeaux);
+        f->setFocusPolicy(Qt::NoFocus);
+    }
     f->setHorizontalScrollBarPolicy((p.Style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     f->setVerticalScrollBarPolicy((p.Style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     f->setGeometry(FBounds.Left, FBounds.Top, FBounds.Width(), FBounds.Height());
@@ -728,6 +738,117 @@ bool TCustomControl::DoMouseWheelUp(TShiftState AShift, TPoint APoint) {
     if (OnMouseWheelUp)
         OnMouseWheelUp(this, AShift, APoint, traite);
     return traite;
+}
+
+// ----------------------------------------------------------------- screen
+
+namespace {
+std::vector<TRect>& MoniteursPoses() {
+    static std::vector<TRect> m;
+    return m;
+}
+std::function<TPoint()>& CurseurPose() {
+    static std::function<TPoint()> c;
+    return c;
+}
+int64_t Distance2(const TRect& R, TPoint P) {
+    const int64_t dx = P.X < R.Left ? R.Left - P.X : (P.X >= R.Right ? P.X - R.Right + 1 : 0);
+    const int64_t dy = P.Y < R.Top ? R.Top - P.Y : (P.Y >= R.Bottom ? P.Y - R.Bottom + 1 : 0);
+    return dx * dx + dy * dy;
+}
+} // namespace
+
+std::vector<TRect> Moniteurs() {
+    if (!MoniteursPoses().empty())
+        return MoniteursPoses();
+    std::vector<TRect> m;
+    for (QScreen* e : QGuiApplication::screens()) {
+        const QRect g = e->geometry();
+        m.push_back({g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
+    }
+    if (m.empty())
+        m.push_back({0, 0, 1024, 768});
+    return m;
+}
+
+TRect MoniteurProche(TPoint APoint) {
+    const std::vector<TRect> m = Moniteurs();
+    const TRect* meilleur = &m.front();
+    for (const TRect& r : m)
+        if (Distance2(r, APoint) < Distance2(*meilleur, APoint))
+            meilleur = &r;
+    return *meilleur;
+}
+
+TRect RectangleBureau() {
+    const std::vector<TRect> m = Moniteurs();
+    TRect b = m.front();
+    for (const TRect& r : m)
+        b = {std::min(b.Left, r.Left), std::min(b.Top, r.Top), std::max(b.Right, r.Right),
+             std::max(b.Bottom, r.Bottom)};
+    return b;
+}
+
+TPoint PositionCurseur() {
+    if (CurseurPose())
+        return CurseurPose()();
+    const QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
+}
+
+void PoserMoniteurs(std::vector<TRect> AMoniteurs) { MoniteursPoses() = std::move(AMoniteurs); }
+
+void PoserPositionCurseur(std::function<TPoint()> APosition) { CurseurPose() = std::move(APosition); }
+
+struct TRegion::TImpl {
+    QRegion R;
+};
+
+TRegion::TRegion() : F(std::make_unique<TImpl>()) {}
+TRegion::~TRegion() = default;
+TRegion::TRegion(const TRegion& AAutre) : F(std::make_unique<TImpl>(*AAutre.F)) {}
+TRegion& TRegion::operator=(const TRegion& AAutre) {
+    *F = *AAutre.F;
+    return *this;
+}
+
+TRegion TRegion::RectangleArrondi(int ALeft, int ATop, int ARight, int ABottom, int ALargeur, int AHauteur) {
+    TRegion r;
+    const int w = ARight - ALeft, h = ABottom - ATop;
+    if (w <= 0 || h <= 0)
+        return r;
+    // Corner ellipses no larger than the rectangle, as the platform clamps them.
+    const double rx = std::min(ALargeur, w) / 2.0, ry = std::min(AHauteur, h) / 2.0;
+    QPainterPath chemin;
+    chemin.addRoundedRect(QRectF(ALeft, ATop, w, h), rx, ry);
+    r.F->R = QRegion(chemin.toFillPolygon().toPolygon());
+    return r;
+}
+
+TRegion TRegion::Polygone(std::initializer_list<TPoint> APoints) {
+    TRegion r;
+    QPolygon p;
+    for (const TPoint& pt : APoints)
+        p.append(QPoint(pt.X, pt.Y));
+    r.F->R = QRegion(p, Qt::OddEvenFill);
+    return r;
+}
+
+void TRegion::Unir(const TRegion& AAutre) { F->R = F->R.united(AAutre.F->R); }
+
+bool TRegion::Contient(TPoint APoint) const { return F->R.contains(QPoint(APoint.X, APoint.Y)); }
+
+bool TRegion::Vide() const { return F->R.isEmpty(); }
+
+TRect TRegion::Limites() const {
+    const QRect b = F->R.boundingRect();
+    return {b.left(), b.top(), b.left() + b.width(), b.top() + b.height()};
+}
+
+void TCustomControl::SetWindowRgn(const TRegion& ARegion) {
+    FRegion = ARegion;
+    if (FFenetre)
+        FFenetre->setMask(FRegion.F->R);
 }
 
 // --------------------------------------------------- handlers and events

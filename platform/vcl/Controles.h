@@ -39,7 +39,9 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 class QImage;
 class QWidget;
@@ -88,11 +90,14 @@ int GetSystemMetrics(int AIndex);
 int32_t MulDiv(int32_t A, int32_t B, int32_t C);
 
 // Window styles the controls ask for.
+inline constexpr uint32_t WS_POPUP = 0x80000000; // a top-level window without frame
 inline constexpr uint32_t WS_TABSTOP = 0x00010000;
 inline constexpr uint32_t WS_HSCROLL = 0x00100000;
 inline constexpr uint32_t WS_VSCROLL = 0x00200000;
 inline constexpr uint32_t WS_BORDER = 0x00800000;
 inline constexpr uint32_t WS_EX_CLIENTEDGE = 0x00000200;
+inline constexpr uint32_t WS_EX_TOPMOST = 0x00000008;
+inline constexpr uint32_t WS_EX_TOOLWINDOW = 0x00000080; // no task-bar entry, takes no focus
 inline constexpr uint32_t CS_DBLCLKS = 0x0008;
 
 struct TCreateParams {
@@ -143,6 +148,45 @@ inline constexpr uint32_t DLGC_WANTTAB = 0x0002;
 inline constexpr uint32_t DLGC_WANTCHARS = 0x0080;
 
 class TCustomControl;
+
+// ----------------------------------------------------------------- screen
+
+// The monitors' rectangles, in screen coordinates.
+std::vector<TRect> Moniteurs();
+// The monitor nearest to a screen point (the one holding it, else the
+// closest).
+TRect MoniteurProche(TPoint APoint);
+// The rectangle around every monitor.
+TRect RectangleBureau();
+// The mouse pointer, in screen coordinates.
+TPoint PositionCurseur();
+// Tests: fixed monitors (empty: the platform's again) and a fixed pointer.
+void PoserMoniteurs(std::vector<TRect> AMoniteurs);
+void PoserPositionCurseur(std::function<TPoint()> APosition);
+
+// A window region: the pixels of the window that are shown.
+class TRegion {
+public:
+    TRegion();
+    ~TRegion();
+    TRegion(const TRegion&);
+    TRegion& operator=(const TRegion&);
+    // The platform's rounded rectangle (ALeft, ATop)-(ARight, ABottom), right
+    // and bottom excluded, with corner ellipses of ALargeur x AHauteur.
+    static TRegion RectangleArrondi(int ALeft, int ATop, int ARight, int ABottom, int ALargeur, int AHauteur);
+    // A filled polygon (the platform's alternate fill).
+    static TRegion Polygone(std::initializer_list<TPoint> APoints);
+    void Unir(const TRegion& AAutre);
+    bool Contient(TPoint APoint) const;
+    bool Vide() const;
+    // The smallest rectangle holding the region.
+    TRect Limites() const;
+
+private:
+    friend class TCustomControl;
+    struct TImpl;
+    std::unique_ptr<TImpl> F;
+};
 
 // A popup menu as a control knows it: the menu's own items and look belong
 // to the menu classes that derive from this one.
@@ -304,6 +348,9 @@ public:
     // Brings the window in front of its siblings (a top-level window: in front
     // of the other windows).
     void BringToFront();
+    // Only the region's pixels of the window are shown (an empty region: all).
+    void SetWindowRgn(const TRegion& ARegion);
+    const TRegion& WindowRgn() const { return FRegion; }
 
     // Window messages, delivered at once (tests and the layers above).
     void PerformKeyDown(uint16_t AKey, TShiftState AShift);
@@ -387,6 +434,7 @@ private:
     std::unique_ptr<TCanvas> FCanvasMesure;
     TCursor FCursor = crDefault;
     bool FCapture = false;
+    TRegion FRegion;
     int FDernierClientL = -1;
     int FDernierClientH = -1;
     int FRouletteCumul = 0;
