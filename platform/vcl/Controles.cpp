@@ -2,6 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QCursor>
 #include <QtGui/QImage>
@@ -799,6 +800,93 @@ TPoint PositionCurseur() {
 void PoserMoniteurs(std::vector<TRect> AMoniteurs) { MoniteursPoses() = std::move(AMoniteurs); }
 
 void PoserPositionCurseur(std::function<TPoint()> APosition) { CurseurPose() = std::move(APosition); }
+
+// ------------------------------------------------------------------ timer
+
+struct THorlogeMinuteries {
+    bool Virtuelle = false;
+    uint64_t Maintenant = 0;
+    std::vector<TTimer*> Minuteries; // the virtual ones
+    static THorlogeMinuteries& Instance() {
+        static THorlogeMinuteries h;
+        return h;
+    }
+};
+
+TTimer::TTimer() {
+    THorlogeMinuteries& h = THorlogeMinuteries::Instance();
+    if (h.Virtuelle) {
+        h.Minuteries.push_back(this);
+    } else {
+        FQTimer = new QTimer();
+        QObject::connect(FQTimer, &QTimer::timeout, [this] { Proteger([this] { Declencher(); }); });
+    }
+    Reprogrammer();
+}
+
+TTimer::~TTimer() {
+    if (FQTimer) {
+        FQTimer->stop();
+        // The handler may free its timer while the Qt timer is signalling.
+        FQTimer->deleteLater();
+        return;
+    }
+    auto& m = THorlogeMinuteries::Instance().Minuteries;
+    m.erase(std::remove(m.begin(), m.end(), this), m.end());
+}
+
+void TTimer::SetInterval(uint32_t AValeur) {
+    if (AValeur == FInterval)
+        return;
+    FInterval = AValeur;
+    Reprogrammer();
+}
+
+void TTimer::SetEnabled(bool AValeur) {
+    if (AValeur == FEnabled)
+        return;
+    FEnabled = AValeur;
+    Reprogrammer();
+}
+
+void TTimer::Reprogrammer() {
+    if (FQTimer) {
+        FQTimer->stop();
+        if (FEnabled && FInterval > 0)
+            FQTimer->start(int(std::min<uint32_t>(FInterval, INT32_MAX)));
+        return;
+    }
+    FEcheance = THorlogeMinuteries::Instance().Maintenant + FInterval;
+}
+
+void TTimer::Declencher() {
+    if (OnTimer)
+        OnTimer(this);
+}
+
+void UtiliserMinuteriesVirtuelles(bool AValeur) { THorlogeMinuteries::Instance().Virtuelle = AValeur; }
+
+void AvancerMinuteries(uint32_t AMillisecondes) {
+    THorlogeMinuteries& h = THorlogeMinuteries::Instance();
+    const uint64_t fin = h.Maintenant + AMillisecondes;
+    for (;;) {
+        TTimer* prochaine = nullptr;
+        for (TTimer* t : h.Minuteries)
+            if (t->FEnabled && t->FInterval > 0 && t->FEcheance <= fin &&
+                (!prochaine || t->FEcheance < prochaine->FEcheance))
+                prochaine = t;
+        if (!prochaine)
+            break;
+        h.Maintenant = prochaine->FEcheance;
+        prochaine->FEcheance += prochaine->FInterval;
+        try {
+            prochaine->Declencher();
+        } catch (...) {
+            GererExceptionCourante();
+        }
+    }
+    h.Maintenant = fin;
+}
 
 struct TRegion::TImpl {
     QRegion R;

@@ -44,6 +44,7 @@
 #include <vector>
 
 class QImage;
+class QTimer;
 class QWidget;
 
 namespace vsm::vcl {
@@ -163,6 +164,40 @@ TPoint PositionCurseur();
 // Tests: fixed monitors (empty: the platform's again) and a fixed pointer.
 void PoserMoniteurs(std::vector<TRect> AMoniteurs);
 void PoserPositionCurseur(std::function<TPoint()> APosition);
+
+// ------------------------------------------------------------------ timer
+
+// A timer: OnTimer every Interval milliseconds while enabled. The handler may
+// free its own timer. Tests drive every timer from a virtual clock instead of
+// the event loop.
+class TTimer {
+public:
+    TTimer();
+    virtual ~TTimer();
+    TTimer(const TTimer&) = delete;
+    TTimer& operator=(const TTimer&) = delete;
+    uint32_t Interval() const { return FInterval; }
+    void SetInterval(uint32_t AValeur);
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool AValeur);
+    std::function<void(TTimer* ASender)> OnTimer;
+
+private:
+    friend struct THorlogeMinuteries;
+    friend void AvancerMinuteries(uint32_t AMillisecondes);
+    void Reprogrammer();
+    void Declencher();
+    uint32_t FInterval = 1000;
+    bool FEnabled = true;
+    uint64_t FEcheance = 0;
+    ::QTimer* FQTimer = nullptr;
+};
+
+// Tests: from now on timers wait for AvancerMinuteries (true), or for the
+// event loop again (false; timers created before keep their mode).
+void UtiliserMinuteriesVirtuelles(bool AValeur);
+// Moves the virtual clock on, firing every timer that falls due, in order.
+void AvancerMinuteries(uint32_t AMillisecondes);
 
 // A window region: the pixels of the window that are shown.
 class TRegion {
@@ -323,8 +358,7 @@ public:
     std::function<void(TCustomControl* ASender, uint16_t& AKey, TShiftState AShift)> OnKeyDown;
     std::function<void(TCustomControl* ASender, uint16_t& AKey, TShiftState AShift)> OnKeyUp;
     std::function<void(TCustomControl* ASender, QChar& AKey)> OnKeyPress;
-    std::function<void(TCustomControl* ASender, TMouseButton AButton, TShiftState AShift, int AX, int AY)>
-        OnMouseDown;
+    std::function<void(TCustomControl* ASender, TMouseButton AButton, TShiftState AShift, int AX, int AY)> OnMouseDown;
     std::function<void(TCustomControl* ASender, TShiftState AShift, int AX, int AY)> OnMouseMove;
     std::function<void(TCustomControl* ASender, TMouseButton AButton, TShiftState AShift, int AX, int AY)> OnMouseUp;
     // A context menu is asked for at a client point ((-1, -1) from the
@@ -355,7 +389,9 @@ public:
     // Window messages, delivered at once (tests and the layers above).
     void PerformKeyDown(uint16_t AKey, TShiftState AShift);
     void PerformKeyPress(QChar AKey);
-    void PerformMouseDown(TMouseButton AButton, TShiftState AShift, int AX, int AY) { MouseDown(AButton, AShift, AX, AY); }
+    void PerformMouseDown(TMouseButton AButton, TShiftState AShift, int AX, int AY) {
+        MouseDown(AButton, AShift, AX, AY);
+    }
     void PerformMouseMove(TShiftState AShift, int AX, int AY) { MouseMove(AShift, AX, AY); }
     void PerformMouseUp(TMouseButton AButton, TShiftState AShift, int AX, int AY) { MouseUp(AButton, AShift, AX, AY); }
     void PerformDblClick() { DblClick(); }

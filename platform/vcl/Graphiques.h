@@ -194,7 +194,7 @@ struct TOperationDessin {
     uint32_t Couleur = 0; // 0x00BBGGRR, resolved
     int ModeFond = OPAQUE;
     int Epaisseur = 1; // lines: the pen width
-    TFont Police; // texts only
+    TFont Police;      // texts only
 };
 using TEnregistreurDessin = std::function<void(const TOperationDessin&)>;
 

@@ -60,8 +60,7 @@ void CreerFantome(std::unique_ptr<TFantome>& AFantome, int ABas, int AHaut, cons
 // Places the ghost at a screen point, yellow with black text when the point in
 // the target (ACible) lies in (0, 0)-(ALargeurCible, AHauteurCible), red with
 // white text otherwise.
-void DeplacerFantome(TFantome& AFantome, vcl::TPoint AEcran, vcl::TPoint ACible, int ALargeurCible,
-                     int AHauteurCible);
+void DeplacerFantome(TFantome& AFantome, vcl::TPoint AEcran, vcl::TPoint ACible, int ALargeurCible, int AHauteurCible);
 // Places the ghost near a screen point, inside the screen; with AAjuster the
 // new look flips to the left of the point at the right edge.
 void PlacerFantome(TFantome& AFantome, vcl::TPoint AEcran, bool AAjuster);

@@ -71,6 +71,10 @@ TTevCustomAbstractList::TTevCustomAbstractList(vcl::TCustomControl* AOwner) : vc
                 TListOption::goHorzLine,      TListOption::goRangeSelect,   TListOption::goThumbTracking};
     FTevOptions = {TTevOption::AvecMultiSelec};
     SetTabStop(true);
+    FermerFenetreSurgissante = [this] {
+        if (FFenetreInfo && FFenetreInfo->Visible())
+            DetruireFenetreInfo();
+    };
     SetBounds(Left(), Top(), FColCount * FDefaultColWidth, FRowCount * FDefaultRowHeight);
     Initialiser();
 }

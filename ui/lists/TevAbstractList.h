@@ -11,6 +11,7 @@
 #include "core/containers/EnsembleCardinal.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Controles.h"
+#include "ui/controls/Fantome.h"
 
 #include <QtCore/QList>
 
@@ -255,6 +256,37 @@ public:
     // text, negative when none does.
     std::function<int32_t(vcl::TCustomControl* ASender, const QString& AChaine)> SurParseur;
 
+    // Text of the drag window for a cell; colours of the drag window.
+    std::function<QString(vcl::TCustomControl* ASender, int32_t ACol, int32_t ARow)> SurAccederInfoFantome;
+    std::function<void(vcl::TCustomControl* ASender, TColor& ACouleurFond, TColor& ACouleurForme)>
+        SurAccederCouleursFantome;
+    // Hint text of a title cell.
+    std::function<QString(vcl::TCustomControl* ASender, int32_t ACol, int32_t ARow)> OnTevHint;
+
+    // ---------------------------------------------------------------- mouse
+    // The cursor outside title hints, and the one over a title with a hint.
+    vcl::TCursor NormalCursor = vcl::crDefault;
+    vcl::TCursor HintCursor = 2;
+    bool FantomeAffiche() const { return FFantomeAffiche; }
+    bool BulleAffichee() const { return FBulleAffichee; }
+    // The popup window (drag window or title hint), when one is up.
+    TFantome* FenetreInfo() const { return FFenetreInfo.get(); }
+    int32_t OrigineDeplacement() const { return FOrigineDeplacement; }
+    int32_t CibleDeplacement() const { return FCibleDeplacement; }
+    int32_t ColonneRedimensionnee() const { return FColonneRedimensionnee; }
+    int32_t PositionRedimensionnement() const { return FPositionRedimensionnement; }
+    // Frees the popup window and switches hints back on.
+    void DetruireFenetreInfo();
+    // The hint text of a title cell: OnTevHint, else the column's title hint.
+    QString TexteBulleTitre(int32_t ACol, int32_t ARow);
+    // Switches the control's hints off (false) and back on (true); each call
+    // acts only after its opposite, the first one switching off.
+    void ActiverBulles(bool AActif);
+    // The column boundary under a title point, if any: EtatGrille becomes 3.
+    void CalculerEtatRedimensionnement(int32_t AX, int32_t AY);
+    // Starts dragging the pressed lines (the drag timer's handler).
+    void DemarrerGlisser();
+
     // ------------------------------------------------------------ selection
     // Without notification or repaint.
     bool AjouterLigneSelectionnee(uint32_t ALigne);
@@ -373,13 +405,33 @@ protected:
 
     // The platform's paint request.
     void Paint() override;
-    void DessinerLignes(int32_t AStartX, int32_t AStartY, int32_t AStopX, int32_t AStopY, int32_t ACol0,
-                        int32_t ARow0, bool AVert, bool AHorz, TColor ACouleurOn, TColor ACouleurOff,
-                        const InfosDessin& AInfos);
+    void DessinerLignes(int32_t AStartX, int32_t AStartY, int32_t AStopX, int32_t AStopY, int32_t ACol0, int32_t ARow0,
+                        bool AVert, bool AHorz, TColor ACouleurOn, TColor ACouleurOff, const InfosDessin& AInfos);
     void DessinerCellules(int32_t ACol0, int32_t ARow0, int32_t AStartX, int32_t AStopX, int32_t AStartY,
                           int32_t AStopY, TColor ACouleurZone, TListTevDrawState AEtatInclus,
                           const InfosDessin& AInfos);
     void DessinerTexteCreation(const InfosDessin& AInfos);
+
+    // Mouse.
+    void MouseDown(vcl::TMouseButton AButton, vcl::TShiftState AShift, int AX, int AY) override;
+    void MouseMove(vcl::TShiftState AShift, int AX, int AY) override;
+    void MouseUp(vcl::TMouseButton AButton, vcl::TShiftState AShift, int AX, int AY) override;
+    void DblClick() override;
+    void MouseLeave() override;
+    // The list has column descriptors whose titles may carry hints.
+    virtual bool AvecBullesTitres() const { return false; }
+    virtual QString HintColonneTitre(int32_t) { return {}; }
+    // A creation on the creation line, a modification of a data cell (the
+    // plain engine: without an edit order the owner takes over).
+    virtual void LancerCreation(TListCoord ACellule);
+    virtual void LancerModification(TListCoord ACellule);
+    virtual void ColonneDeplacee(int32_t AAncienne, int32_t ANouvelle) = 0;
+    virtual void LigneDeplacee(int32_t, int32_t) {}
+    // The sizing and move lines: each call shows or hides the line (drawn in
+    // exclusive or over the cells at the end of every paint).
+    void DessinerLigneRedimensionnement();
+    void DessinerLigneDeplacement();
+    void DessinerIndicateurs();
 
     // Keyboard, focus and context menu.
     void KeyDown(uint16_t& AKey, vcl::TShiftState AShift) override;
@@ -449,6 +501,31 @@ private:
     std::vector<int32_t> FHauteurs;
     std::vector<int32_t> FTabStops;
     vcl::TCanvas* FCanvasCapture = nullptr;
+    // Mouse.
+    struct TListTimer : vcl::TTimer {
+        vcl::TPoint PointAppui;
+        TListCoord CelluleAppui;
+    };
+    std::unique_ptr<TFantome> FFenetreInfo;
+    std::unique_ptr<TListTimer> FTimerGlisser;
+    vcl::TPoint FPointAppuiClient;
+    bool FFantomeAffiche = false;
+    bool FBulleAffichee = false;
+    bool FBullesCoupees = false;
+    bool FShowHintGarde = false;
+    int32_t FOrigineDeplacement = -1;
+    int32_t FCibleDeplacement = -1;
+    int32_t FColonneRedimensionnee = -1;
+    int32_t FPositionRedimensionnement = 0;
+    int32_t FDecalageRedimensionnement = 0;
+    bool FLigneRedimensionnementVisible = false;
+    bool FLigneDeplacementVisible = false;
+    bool EtatRedimensionnementAuPoint(int32_t AX, int32_t AY, int32_t& AColonne, int32_t& APosition,
+                                      int32_t& ADecalage) const;
+    void CreerFenetreBulle();
+    void CreerFenetreGlisser();
+    void PlacerBulle(TListCoord ACellule);
+    vcl::TRect ZoneLigneDeplacement() const;
     TColor FCouleurSelection = clHighlight;
     TColor FCouleurFond = clWindow;
     TColor FCouleurLignes = 0xC0C0C0;
@@ -461,6 +538,10 @@ private:
 // event of any list.
 extern uint16_t DerniereToucheListes;
 extern vcl::TShiftState DernierShiftListes;
+// The cell where the mouse last went down in a list, and the last cell the
+// drag window showed.
+extern TListCoord CelluleAppuiListes;
+extern TListCoord DerniereCelluleListes;
 
 // Interaction modes (ModeInteraction).
 inline constexpr int32_t cModeCreation = 2;
@@ -487,11 +568,17 @@ public:
 
 protected:
     void NombreLignesChange() override;
-    void DessinerContenuCellule(int32_t ACol, int32_t ARow, const vcl::TRect& ARect,
-                                TListTevDrawState AState) override;
+    void DessinerContenuCellule(int32_t ACol, int32_t ARow, const vcl::TRect& ARect, TListTevDrawState AState) override;
     void AvantChangementHautGauche(TListCoord AAncien, TListCoord ANouveau) override;
     void HautGaucheChange() override;
     bool SelectionnerCellule(int32_t ACol, int32_t ARow) override;
+    void ColonneDeplacee(int32_t AAncienne, int32_t ANouvelle) override;
+    void LigneDeplacee(int32_t AAncienne, int32_t ANouvelle) override;
+
+public:
+    // After a column or row was moved by the mouse (old and new positions).
+    std::function<void(vcl::TCustomControl* ASender, int32_t AAncienne, int32_t ANouvelle)> OnColumnMoved;
+    std::function<void(vcl::TCustomControl* ASender, int32_t AAncienne, int32_t ANouvelle)> OnRowMoved;
 };
 
 } // namespace vsm

@@ -44,7 +44,9 @@ void Stocker(bool AActif, TColor& AStockee, TColor AValeur, vcl::TCustomControl&
 void TTevCustomAbstractList::SetCouleurSelection(TColor AValeur) {
     Stocker(FAvecCouleursSkin, FCouleurSelection, AValeur, *this);
 }
-void TTevCustomAbstractList::SetCouleurFond(TColor AValeur) { Stocker(FAvecCouleursSkin, FCouleurFond, AValeur, *this); }
+void TTevCustomAbstractList::SetCouleurFond(TColor AValeur) {
+    Stocker(FAvecCouleursSkin, FCouleurFond, AValeur, *this);
+}
 void TTevCustomAbstractList::SetCouleurLignes(TColor AValeur) {
     Stocker(FAvecCouleursSkin, FCouleurLignes, AValeur, *this);
 }
@@ -91,8 +93,8 @@ void TTevCustomAbstractList::Paint() {
     DessinerCellules(0, 0, 0, i.LimiteFixeHorz, 0, i.LimiteFixeVert, FFixedColor, fixe, i);
     DessinerCellules(FLeftCol, 0, debutDefilant, i.DebutFixesDroite, 0, i.LimiteFixeVert, FFixedColor, fixe, i);
     DessinerCellules(0, FTopRow, 0, i.LimiteFixeHorz, i.LimiteFixeVert, i.LimiteGrilleVert, FFixedColor, fixe, i);
-    DessinerCellules(FLeftCol, FTopRow, debutDefilant, i.DebutFixesDroite, i.LimiteFixeVert, i.LimiteGrilleVert,
-                     FColor, {}, i);
+    DessinerCellules(FLeftCol, FTopRow, debutDefilant, i.DebutFixesDroite, i.LimiteFixeVert, i.LimiteGrilleVert, FColor,
+                     {}, i);
     DessinerCellules(droite, 0, i.DebutFixesDroite, i.EtendueHorz, 0, i.LimiteFixeVert, FFixedColor, fixe, i);
     DessinerCellules(droite, FTopRow, i.DebutFixesDroite, i.EtendueHorz, i.LimiteFixeVert, i.LimiteGrilleVert,
                      FFixedColor, fixe, i);
@@ -105,9 +107,9 @@ void TTevCustomAbstractList::Paint() {
     if (i.LimiteGrilleVert < i.EtendueVert)
         c.FillRect({0, i.LimiteGrilleVert, i.EtendueHorz, i.EtendueVert});
 
-    if (FAvecCouleursSkin && FTevOptions.Contient(TTevOption::AvecCreation) &&
-        (FModeInteraction & cModeCreation) == 0)
+    if (FAvecCouleursSkin && FTevOptions.Contient(TTevOption::AvecCreation) && (FModeInteraction & cModeCreation) == 0)
         DessinerTexteCreation(i);
+    DessinerIndicateurs();
 }
 
 void TTevCustomAbstractList::DessinerLignes(int32_t AStartX, int32_t AStartY, int32_t AStopX, int32_t AStopY,
@@ -182,8 +184,8 @@ void TTevCustomAbstractList::DessinerCellules(int32_t ACol0, int32_t ARow0, int3
         }
         const bool ligneCreation = avecCreation && row == FFixedRows - 1;
         const int64_t ligne = int64_t(row) - FFixedRows + 1;
-        const bool selectionnee = !sansSelection && ligne >= 1 && ligne <= UINT32_MAX &&
-                                  FLignesSelectionnees.Contains(uint32_t(ligne));
+        const bool selectionnee =
+            !sansSelection && ligne >= 1 && ligne <= UINT32_MAX && FLignesSelectionnees.Contains(uint32_t(ligne));
         const int32_t hauteur = RowHeights(row);
 
         int64_t x = AStartX;

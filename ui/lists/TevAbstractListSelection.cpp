@@ -51,8 +51,8 @@ bool TTevCustomAbstractList::PeutSupprimer(TListCoord ACellule) {
 }
 
 bool TTevCustomAbstractList::PeutDeplacer(TListCoord ACellule) {
-    if (!FTevOptions.Contient(TTevOption::AvecDeplacement) || ACellule.Y < FFixedRows ||
-        ACellule.X < FFixedCols || ACellule.X >= FColCount - FRightFixedCols)
+    if (!FTevOptions.Contient(TTevOption::AvecDeplacement) || ACellule.Y < FFixedRows || ACellule.X < FFixedCols ||
+        ACellule.X >= FColCount - FRightFixedCols)
         return false;
     return !SurRequeteDeplacement || SurRequeteDeplacement(this, ACellule);
 }
@@ -87,9 +87,7 @@ bool TTevCustomAbstractList::PeutModifier(TListCoord ACellule) {
 
 bool TTevCustomAbstractList::AjouterLigneSelectionnee(uint32_t ALigne) { return FLignesSelectionnees.Add(ALigne); }
 
-bool TTevCustomAbstractList::RetirerLigneSelectionnee(uint32_t ALigne) {
-    return FLignesSelectionnees.Remove(ALigne);
-}
+bool TTevCustomAbstractList::RetirerLigneSelectionnee(uint32_t ALigne) { return FLignesSelectionnees.Remove(ALigne); }
 
 void TTevCustomAbstractList::ViderSelection() { FLignesSelectionnees.Clear(); }
 
@@ -323,13 +321,13 @@ void TTevCustomAbstractList::KeyDown(uint16_t& AKey, vcl::TShiftState AShift) {
                 FaireSelection();
             break;
         case vcl::VK_PRIOR:
-            nouveau.Y = int64_t(nouveau.Y) > int64_t(FFixedRows) + hauteurPage - 1 ? nouveau.Y - hauteurPage
-                                                                                     : FFixedRows;
+            nouveau.Y =
+                int64_t(nouveau.Y) > int64_t(FFixedRows) + hauteurPage - 1 ? nouveau.Y - hauteurPage : FFixedRows;
             deplace = true;
             break;
         case vcl::VK_NEXT:
-            nouveau.Y = int64_t(nouveau.Y) < int64_t(FRowCount) - 1 - hauteurPage ? nouveau.Y + hauteurPage
-                                                                                   : FRowCount - 1;
+            nouveau.Y =
+                int64_t(nouveau.Y) < int64_t(FRowCount) - 1 - hauteurPage ? nouveau.Y + hauteurPage : FRowCount - 1;
             deplace = true;
             break;
         case vcl::VK_END:
@@ -357,9 +355,8 @@ void TTevCustomAbstractList::KeyDown(uint16_t& AKey, vcl::TShiftState AShift) {
         case vcl::VK_DELETE: {
             if (FLignesSelectionnees.Count() == 0)
                 return;
-            const TListCoord cellule{FFixedCols,
-                                     int32_t(std::min<int64_t>(int64_t(LigneSelectionnee(1)) + FFixedRows - 1,
-                                                               INT32_MAX))};
+            const TListCoord cellule{
+                FFixedCols, int32_t(std::min<int64_t>(int64_t(LigneSelectionnee(1)) + FFixedRows - 1, INT32_MAX))};
             FSuppressionEnCours = true;
             struct Fin {
                 bool& b;
@@ -413,8 +410,8 @@ void TTevCustomAbstractList::KeyPress(QChar& AKey) {
     const int32_t n = SurParseur(this, FTexteRecherche);
     if (n < 0)
         return;
-    const int32_t row = int32_t(std::clamp<int64_t>(int64_t(n) + FFixedRows - 1, FFixedRows,
-                                                    std::max(FFixedRows, FRowCount - 1)));
+    const int32_t row =
+        int32_t(std::clamp<int64_t>(int64_t(n) + FFixedRows - 1, FFixedRows, std::max(FFixedRows, FRowCount - 1)));
     bool selectionner;
     if (row != nouveau.Y) {
         nouveau.Y = row;
@@ -438,8 +435,10 @@ void TTevCustomAbstractList::DoEnter() {
 
 void TTevCustomAbstractList::DoExit() {
     vcl::TCustomControl::DoExit();
-    if (FermerFenetreSurgissante)
+    if (FermerFenetreSurgissante) {
+        SetMouseCapture(false);
         FermerFenetreSurgissante();
+    }
     InvaliderZone({std::min(FCourant.X, FAncre.X), std::min(FCourant.Y, FAncre.Y)},
                   {std::max(FCourant.X, FAncre.X), std::max(FCourant.Y, FAncre.Y)});
 }

@@ -99,10 +99,10 @@ TEST_F(Peinture, LesCellulesSontRempliesDeLeursCouleursAvantLeProprietaire) {
         bool fixe, selectionne;
     };
     const Cas cas[] = {
-        {0, 0, 0x00FF00, true, false},     // corner
-        {2, 0, 0x00FF00, true, false},     // title
-        {0, 2, 0x00FF00, true, true},      // the selected line keeps its fixed colours
-        {2, 2, selection, false, true},    // only its data cells take the selection colour
+        {0, 0, 0x00FF00, true, false},  // corner
+        {2, 0, 0x00FF00, true, false},  // title
+        {0, 2, 0x00FF00, true, true},   // the selected line keeps its fixed colours
+        {2, 2, selection, false, true}, // only its data cells take the selection colour
         {2, 3, ColorToRGB(clWindow), false, false},
     };
     for (const Cas& c : cas) {
@@ -110,8 +110,7 @@ TEST_F(Peinture, LesCellulesSontRempliesDeLeursCouleursAvantLeProprietaire) {
         ASSERT_NE(cellule, nullptr) << c.col << "," << c.row;
         EXPECT_EQ(cellule->Fond, c.fond) << c.col << "," << c.row;
         EXPECT_EQ(cellule->Etat.Contient(TListTevDrawStateValeur::gdFixed), c.fixe) << c.col << "," << c.row;
-        EXPECT_EQ(cellule->Etat.Contient(TListTevDrawStateValeur::gdSelected), c.selectionne)
-            << c.col << "," << c.row;
+        EXPECT_EQ(cellule->Etat.Contient(TListTevDrawStateValeur::gdSelected), c.selectionne) << c.col << "," << c.row;
         EXPECT_TRUE(Rempli(cellule->Rect));
     }
     EXPECT_EQ(Trouver(2, 2)->Texte, ColorToRGB(clHighlightText));

@@ -180,8 +180,8 @@ TEST_F(Selection, LaRechercheIncrementaleCumuleLesTouchesDUneSeconde) {
     L.PerformKeyPress(QLatin1Char('u'));
     L.PerformKeyPress(QChar(vcl::VK_BACK));
     L.PerformKeyPress(QLatin1Char('*')); // punctuation counts as well
-    EXPECT_EQ(recherches, (std::vector<QString>{QStringLiteral("d"), QStringLiteral("u"), QString(),
-                                                QStringLiteral("*")}));
+    EXPECT_EQ(recherches,
+              (std::vector<QString>{QStringLiteral("d"), QStringLiteral("u"), QString(), QStringLiteral("*")}));
     // Not found: the selection stays.
     EXPECT_EQ(Lignes(L.LignesSelectionnees()), (std::vector<uint32_t>{6}));
 }
