@@ -2,11 +2,17 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QCursor>
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtGui/QRegion>
+#include <QtGui/QScreen>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QApplication>
@@ -236,7 +242,38 @@ protected:
         });
     }
 
+    bool event(QEvent* AEvenement) override {
+        // A control that wants Tab gets it instead of the focus chain.
+        if (AEvenement->type() == QEvent::KeyPress && FControle) {
+            auto* touche = static_cast<QKeyEvent*>(AEvenement);
+            if ((touche->key() == Qt::Key_Tab || touche->key() == Qt::Key_Backtab) &&
+                (FControle->WMGetDlgCode() & DLGC_WANTTAB)) {
+                keyPressEvent(touche);
+                return true;
+            }
+        }
+        return QAbstractScrollArea::event(AEvenement);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* AEvenement) override {
+        if (!FControle)
+            return;
+        TPoint p{-1, -1};
+        if (AEvenement->reason() != QContextMenuEvent::Keyboard)
+            p = {AEvenement->pos().x(), AEvenement->pos().y()};
+        Proteger([&] { FControle->PerformContextPopup(p); });
+    }
+
     bool viewportEvent(QEvent* AEvenement) override {
+        if ((AEvenement->type() == QEvent::Enter || AEvenement->type() == QEvent::Leave) && FControle) {
+            const bool entree = AEvenement->type() == QEvent::Enter;
+            Proteger([&] {
+                if (entree)
+                    FControle->MouseEnter();
+                else
+                    FControle->MouseLeave();
+            });
+        }
         if (AEvenement->type() == QEvent::Resize && FControle) {
             QAbstractScrollArea::viewportEvent(AEvenement);
             Proteger([&] { FControle->SignalerTailleClient(); });
@@ -488,6 +525,13 @@ void TCustomControl::AppliquerParametres() {
         FBarres[barre] = TBarre();
         AppliquerBarre(barre);
     }
+    if ((p.Style & WS_POPUP) && !f->parentWidget()) {
+        Qt::WindowFlags drapeaux = Qt::ToolTip | Qt::FramelessWindowHint;
+        if (p.ExStyle & WS_EX_TOPMOST)
+            drapeaux |= Qt::WindowStaysOnTopHint;
+        f->setWindowFlags(drapeaux);
+        f->setFocusPolicy(Qt::NoFocus);
+    }
     f->setHorizontalScrollBarPolicy((p.Style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     f->setVerticalScrollBarPolicy((p.Style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     f->setGeometry(FBounds.Left, FBounds.Top, FBounds.Width(), FBounds.Height());
@@ -695,6 +739,326 @@ bool TCustomControl::DoMouseWheelUp(TShiftState AShift, TPoint APoint) {
     if (OnMouseWheelUp)
         OnMouseWheelUp(this, AShift, APoint, traite);
     return traite;
+}
+
+// ----------------------------------------------------------------- screen
+
+namespace {
+std::vector<TRect>& MoniteursPoses() {
+    static std::vector<TRect> m;
+    return m;
+}
+std::function<TPoint()>& CurseurPose() {
+    static std::function<TPoint()> c;
+    return c;
+}
+int64_t Distance2(const TRect& R, TPoint P) {
+    const int64_t dx = P.X < R.Left ? R.Left - P.X : (P.X >= R.Right ? P.X - R.Right + 1 : 0);
+    const int64_t dy = P.Y < R.Top ? R.Top - P.Y : (P.Y >= R.Bottom ? P.Y - R.Bottom + 1 : 0);
+    return dx * dx + dy * dy;
+}
+} // namespace
+
+std::vector<TRect> Moniteurs() {
+    if (!MoniteursPoses().empty())
+        return MoniteursPoses();
+    std::vector<TRect> m;
+    for (QScreen* e : QGuiApplication::screens()) {
+        const QRect g = e->geometry();
+        m.push_back({g.left(), g.top(), g.left() + g.width(), g.top() + g.height()});
+    }
+    if (m.empty())
+        m.push_back({0, 0, 1024, 768});
+    return m;
+}
+
+TRect MoniteurProche(TPoint APoint) {
+    const std::vector<TRect> m = Moniteurs();
+    const TRect* meilleur = &m.front();
+    for (const TRect& r : m)
+        if (Distance2(r, APoint) < Distance2(*meilleur, APoint))
+            meilleur = &r;
+    return *meilleur;
+}
+
+TRect RectangleBureau() {
+    const std::vector<TRect> m = Moniteurs();
+    TRect b = m.front();
+    for (const TRect& r : m)
+        b = {std::min(b.Left, r.Left), std::min(b.Top, r.Top), std::max(b.Right, r.Right),
+             std::max(b.Bottom, r.Bottom)};
+    return b;
+}
+
+TPoint PositionCurseur() {
+    if (CurseurPose())
+        return CurseurPose()();
+    const QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
+}
+
+void PoserMoniteurs(std::vector<TRect> AMoniteurs) { MoniteursPoses() = std::move(AMoniteurs); }
+
+void PoserPositionCurseur(std::function<TPoint()> APosition) { CurseurPose() = std::move(APosition); }
+
+// ------------------------------------------------------------------ timer
+
+struct THorlogeMinuteries {
+    bool Virtuelle = false;
+    uint64_t Maintenant = 0;
+    std::vector<TTimer*> Minuteries; // the virtual ones
+    static THorlogeMinuteries& Instance() {
+        static THorlogeMinuteries h;
+        return h;
+    }
+};
+
+TTimer::TTimer() {
+    THorlogeMinuteries& h = THorlogeMinuteries::Instance();
+    if (h.Virtuelle) {
+        h.Minuteries.push_back(this);
+    } else {
+        FQTimer = new QTimer();
+        QObject::connect(FQTimer, &QTimer::timeout, [this] { Proteger([this] { Declencher(); }); });
+    }
+    Reprogrammer();
+}
+
+TTimer::~TTimer() {
+    if (FQTimer) {
+        FQTimer->stop();
+        // The handler may free its timer while the Qt timer is signalling.
+        FQTimer->deleteLater();
+        return;
+    }
+    auto& m = THorlogeMinuteries::Instance().Minuteries;
+    m.erase(std::remove(m.begin(), m.end(), this), m.end());
+}
+
+void TTimer::SetInterval(uint32_t AValeur) {
+    if (AValeur == FInterval)
+        return;
+    FInterval = AValeur;
+    Reprogrammer();
+}
+
+void TTimer::SetEnabled(bool AValeur) {
+    if (AValeur == FEnabled)
+        return;
+    FEnabled = AValeur;
+    Reprogrammer();
+}
+
+void TTimer::Reprogrammer() {
+    if (FQTimer) {
+        FQTimer->stop();
+        if (FEnabled && FInterval > 0)
+            FQTimer->start(int(std::min<uint32_t>(FInterval, INT32_MAX)));
+        return;
+    }
+    FEcheance = THorlogeMinuteries::Instance().Maintenant + FInterval;
+}
+
+void TTimer::Declencher() {
+    if (OnTimer)
+        OnTimer(this);
+}
+
+void UtiliserMinuteriesVirtuelles(bool AValeur) { THorlogeMinuteries::Instance().Virtuelle = AValeur; }
+
+void AvancerMinuteries(uint32_t AMillisecondes) {
+    THorlogeMinuteries& h = THorlogeMinuteries::Instance();
+    const uint64_t fin = h.Maintenant + AMillisecondes;
+    for (;;) {
+        TTimer* prochaine = nullptr;
+        for (TTimer* t : h.Minuteries)
+            if (t->FEnabled && t->FInterval > 0 && t->FEcheance <= fin &&
+                (!prochaine || t->FEcheance < prochaine->FEcheance))
+                prochaine = t;
+        if (!prochaine)
+            break;
+        h.Maintenant = prochaine->FEcheance;
+        prochaine->FEcheance += prochaine->FInterval;
+        try {
+            prochaine->Declencher();
+        } catch (...) {
+            GererExceptionCourante();
+        }
+    }
+    h.Maintenant = fin;
+}
+
+struct TRegion::TImpl {
+    QRegion R;
+};
+
+TRegion::TRegion() : F(std::make_unique<TImpl>()) {}
+TRegion::~TRegion() = default;
+TRegion::TRegion(const TRegion& AAutre) : F(std::make_unique<TImpl>(*AAutre.F)) {}
+TRegion& TRegion::operator=(const TRegion& AAutre) {
+    *F = *AAutre.F;
+    return *this;
+}
+
+TRegion TRegion::RectangleArrondi(int ALeft, int ATop, int ARight, int ABottom, int ALargeur, int AHauteur) {
+    TRegion r;
+    const int w = ARight - ALeft, h = ABottom - ATop;
+    if (w <= 0 || h <= 0)
+        return r;
+    // Corner ellipses no larger than the rectangle, as the platform clamps them.
+    const double rx = std::min(ALargeur, w) / 2.0, ry = std::min(AHauteur, h) / 2.0;
+    QPainterPath chemin;
+    chemin.addRoundedRect(QRectF(ALeft, ATop, w, h), rx, ry);
+    r.F->R = QRegion(chemin.toFillPolygon().toPolygon());
+    return r;
+}
+
+TRegion TRegion::Polygone(std::initializer_list<TPoint> APoints) {
+    TRegion r;
+    QPolygon p;
+    for (const TPoint& pt : APoints)
+        p.append(QPoint(pt.X, pt.Y));
+    r.F->R = QRegion(p, Qt::OddEvenFill);
+    return r;
+}
+
+void TRegion::Unir(const TRegion& AAutre) { F->R = F->R.united(AAutre.F->R); }
+
+bool TRegion::Contient(TPoint APoint) const { return F->R.contains(QPoint(APoint.X, APoint.Y)); }
+
+bool TRegion::Vide() const { return F->R.isEmpty(); }
+
+TRect TRegion::Limites() const {
+    const QRect b = F->R.boundingRect();
+    return {b.left(), b.top(), b.left() + b.width(), b.top() + b.height()};
+}
+
+void TCustomControl::SetWindowRgn(const TRegion& ARegion) {
+    FRegion = ARegion;
+    if (FFenetre)
+        FFenetre->setMask(FRegion.F->R);
+}
+
+// --------------------------------------------------- handlers and events
+
+void TCustomControl::MouseDown(TMouseButton AButton, TShiftState AShift, int AX, int AY) {
+    if (OnMouseDown)
+        OnMouseDown(this, AButton, AShift, AX, AY);
+}
+
+void TCustomControl::MouseMove(TShiftState AShift, int AX, int AY) {
+    if (OnMouseMove)
+        OnMouseMove(this, AShift, AX, AY);
+}
+
+void TCustomControl::MouseUp(TMouseButton AButton, TShiftState AShift, int AX, int AY) {
+    if (OnMouseUp)
+        OnMouseUp(this, AButton, AShift, AX, AY);
+}
+
+void TCustomControl::Click() {
+    if (OnClick)
+        OnClick(this);
+}
+
+void TCustomControl::DblClick() {
+    if (OnDblClick)
+        OnDblClick(this);
+}
+
+void TCustomControl::KeyDown(uint16_t& AKey, TShiftState AShift) {
+    if (OnKeyDown)
+        OnKeyDown(this, AKey, AShift);
+}
+
+void TCustomControl::KeyUp(uint16_t& AKey, TShiftState AShift) {
+    if (OnKeyUp)
+        OnKeyUp(this, AKey, AShift);
+}
+
+void TCustomControl::KeyPress(QChar& AKey) {
+    if (OnKeyPress)
+        OnKeyPress(this, AKey);
+}
+
+void TCustomControl::DoEnter() {
+    if (OnEnter)
+        OnEnter(this);
+}
+
+void TCustomControl::DoExit() {
+    if (OnExit)
+        OnExit(this);
+}
+
+void TCustomControl::MouseEnter() {
+    if (OnMouseEnter)
+        OnMouseEnter(this);
+}
+
+void TCustomControl::MouseLeave() {
+    if (OnMouseLeave)
+        OnMouseLeave(this);
+}
+
+void TCustomControl::DoContextPopup(TPoint AMousePos, bool& AHandled) {
+    if (OnContextPopup)
+        OnContextPopup(this, AMousePos, AHandled);
+    if (AHandled || !PopupMenu || !PopupMenu->AutoPopup)
+        return;
+    const TPoint ecran = AMousePos == TPoint{-1, -1} ? ClientToScreen({0, 0}) : ClientToScreen(AMousePos);
+    PopupMenu->PopupComponent = this;
+    PopupMenu->Popup(ecran.X, ecran.Y);
+    AHandled = true;
+}
+
+void TCustomControl::PerformKeyDown(uint16_t AKey, TShiftState AShift) { KeyDown(AKey, AShift); }
+
+void TCustomControl::PerformKeyPress(QChar AKey) { KeyPress(AKey); }
+
+void TCustomControl::PerformContextPopup(TPoint AMousePos) {
+    bool traite = false;
+    DoContextPopup(AMousePos, traite);
+}
+
+void TCustomControl::SetCursor(TCursor AValeur) {
+    FCursor = AValeur;
+    if (!FFenetre)
+        return;
+    Qt::CursorShape forme = Qt::ArrowCursor;
+    switch (AValeur) {
+    case crHSplit:
+        forme = Qt::SplitHCursor;
+        break;
+    case crVSplit:
+        forme = Qt::SplitVCursor;
+        break;
+    case crHandPoint:
+        forme = Qt::PointingHandCursor;
+        break;
+    default:
+        break;
+    }
+    FFenetre->viewport()->setCursor(QCursor(forme));
+}
+
+bool TCustomControl::MouseCapture() const { return FCapture; }
+
+void TCustomControl::SetMouseCapture(bool AValeur) {
+    if (AValeur == FCapture)
+        return;
+    FCapture = AValeur;
+    if (!FFenetre || !FFenetre->isVisible())
+        return;
+    if (AValeur)
+        FFenetre->viewport()->grabMouse();
+    else
+        FFenetre->viewport()->releaseMouse();
+}
+
+void TCustomControl::BringToFront() {
+    if (FFenetre)
+        FFenetre->raise();
 }
 
 } // namespace vsm::vcl

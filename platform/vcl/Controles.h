@@ -39,9 +39,12 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 class QImage;
+class QTimer;
 class QWidget;
 
 namespace vsm::vcl {
@@ -88,11 +91,14 @@ int GetSystemMetrics(int AIndex);
 int32_t MulDiv(int32_t A, int32_t B, int32_t C);
 
 // Window styles the controls ask for.
+inline constexpr uint32_t WS_POPUP = 0x80000000; // a top-level window without frame
 inline constexpr uint32_t WS_TABSTOP = 0x00010000;
 inline constexpr uint32_t WS_HSCROLL = 0x00100000;
 inline constexpr uint32_t WS_VSCROLL = 0x00200000;
 inline constexpr uint32_t WS_BORDER = 0x00800000;
 inline constexpr uint32_t WS_EX_CLIENTEDGE = 0x00000200;
+inline constexpr uint32_t WS_EX_TOPMOST = 0x00000008;
+inline constexpr uint32_t WS_EX_TOOLWINDOW = 0x00000080; // no task-bar entry, takes no focus
 inline constexpr uint32_t CS_DBLCLKS = 0x0008;
 
 struct TCreateParams {
@@ -135,6 +141,117 @@ inline constexpr TShiftState ssMiddle = 0x20;
 inline constexpr TShiftState ssDouble = 0x40;
 
 enum class TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
+
+// What a control asks the dialog manager for (WMGetDlgCode): without them the
+// arrow keys, Tab and the characters may move the focus instead.
+inline constexpr uint32_t DLGC_WANTARROWS = 0x0001;
+inline constexpr uint32_t DLGC_WANTTAB = 0x0002;
+inline constexpr uint32_t DLGC_WANTCHARS = 0x0080;
+
+class TCustomControl;
+
+// ----------------------------------------------------------------- screen
+
+// The monitors' rectangles, in screen coordinates.
+std::vector<TRect> Moniteurs();
+// The monitor nearest to a screen point (the one holding it, else the
+// closest).
+TRect MoniteurProche(TPoint APoint);
+// The rectangle around every monitor.
+TRect RectangleBureau();
+// The mouse pointer, in screen coordinates.
+TPoint PositionCurseur();
+// Tests: fixed monitors (empty: the platform's again) and a fixed pointer.
+void PoserMoniteurs(std::vector<TRect> AMoniteurs);
+void PoserPositionCurseur(std::function<TPoint()> APosition);
+
+// ------------------------------------------------------------------ timer
+
+// A timer: OnTimer every Interval milliseconds while enabled. The handler may
+// free its own timer. Tests drive every timer from a virtual clock instead of
+// the event loop.
+class TTimer {
+public:
+    TTimer();
+    virtual ~TTimer();
+    TTimer(const TTimer&) = delete;
+    TTimer& operator=(const TTimer&) = delete;
+    uint32_t Interval() const { return FInterval; }
+    void SetInterval(uint32_t AValeur);
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool AValeur);
+    std::function<void(TTimer* ASender)> OnTimer;
+
+private:
+    friend struct THorlogeMinuteries;
+    friend void AvancerMinuteries(uint32_t AMillisecondes);
+    void Reprogrammer();
+    void Declencher();
+    uint32_t FInterval = 1000;
+    bool FEnabled = true;
+    uint64_t FEcheance = 0;
+    ::QTimer* FQTimer = nullptr;
+};
+
+// Tests: from now on timers wait for AvancerMinuteries (true), or for the
+// event loop again (false; timers created before keep their mode).
+void UtiliserMinuteriesVirtuelles(bool AValeur);
+// Moves the virtual clock on, firing every timer that falls due, in order.
+void AvancerMinuteries(uint32_t AMillisecondes);
+
+// A window region: the pixels of the window that are shown.
+class TRegion {
+public:
+    TRegion();
+    ~TRegion();
+    TRegion(const TRegion&);
+    TRegion& operator=(const TRegion&);
+    // The platform's rounded rectangle (ALeft, ATop)-(ARight, ABottom), right
+    // and bottom excluded, with corner ellipses of ALargeur x AHauteur.
+    static TRegion RectangleArrondi(int ALeft, int ATop, int ARight, int ABottom, int ALargeur, int AHauteur);
+    // A filled polygon (the platform's alternate fill).
+    static TRegion Polygone(std::initializer_list<TPoint> APoints);
+    void Unir(const TRegion& AAutre);
+    bool Contient(TPoint APoint) const;
+    bool Vide() const;
+    // The smallest rectangle holding the region.
+    TRect Limites() const;
+
+private:
+    friend class TCustomControl;
+    struct TImpl;
+    std::unique_ptr<TImpl> F;
+};
+
+// A popup menu as a control knows it: the menu's own items and look belong
+// to the menu classes that derive from this one.
+class TPopupMenu {
+public:
+    virtual ~TPopupMenu() = default;
+    // Whether the menu opens by itself on a context request.
+    bool AutoPopup = true;
+    // The control the menu was last opened for.
+    TCustomControl* PopupComponent = nullptr;
+    // Before the menu shows.
+    std::function<void(TPopupMenu* ASender)> OnPopup;
+    // Ends any mouse mode in progress before the menu opens.
+    virtual void CancelMode() {}
+    // Shows the menu at a screen point (the base fires OnPopup only).
+    virtual void Popup(int AX, int AY) {
+        (void)AX;
+        (void)AY;
+        if (OnPopup)
+            OnPopup(this);
+    }
+};
+
+// Mouse cursors, numbered as the component library does.
+using TCursor = int16_t;
+inline constexpr TCursor crDefault = 0;
+inline constexpr TCursor crArrow = -2;
+inline constexpr TCursor crHSplit = -14; // the column-sizing cursor (left and right arrows)
+inline constexpr TCursor crVSplit = -15; // the row-sizing cursor (up and down arrows)
+inline constexpr TCursor crHandPoint = -21;
 
 // One notch of the mouse wheel.
 inline constexpr int WHEEL_DELTA = 120;
@@ -230,6 +347,62 @@ public:
     // user) at a client point; true when it was handled.
     bool PerformMouseWheel(TShiftState AShift, int ADelta, TPoint APoint);
 
+    // The platform's events of every control; the handlers below fire them.
+    using TNotifyEvent = std::function<void(TCustomControl* ASender)>;
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseLeave;
+    std::function<void(TCustomControl* ASender, uint16_t& AKey, TShiftState AShift)> OnKeyDown;
+    std::function<void(TCustomControl* ASender, uint16_t& AKey, TShiftState AShift)> OnKeyUp;
+    std::function<void(TCustomControl* ASender, QChar& AKey)> OnKeyPress;
+    std::function<void(TCustomControl* ASender, TMouseButton AButton, TShiftState AShift, int AX, int AY)> OnMouseDown;
+    std::function<void(TCustomControl* ASender, TShiftState AShift, int AX, int AY)> OnMouseMove;
+    std::function<void(TCustomControl* ASender, TMouseButton AButton, TShiftState AShift, int AX, int AY)> OnMouseUp;
+    // A context menu is asked for at a client point ((-1, -1) from the
+    // keyboard); the handler may take it.
+    std::function<void(TCustomControl* ASender, TPoint AMousePos, bool& AHandled)> OnContextPopup;
+
+    // The menu a context request opens.
+    TPopupMenu* PopupMenu = nullptr;
+
+    // Hints: whether the control shows its hint, and its text.
+    bool ShowHint = false;
+    QString Hint;
+
+    // Mouse cursor over the client area.
+    TCursor Cursor() const { return FCursor; }
+    void SetCursor(TCursor AValeur);
+    // The mouse is captured: every mouse event comes to this control, wherever
+    // the pointer is, until the capture is released.
+    bool MouseCapture() const;
+    void SetMouseCapture(bool AValeur);
+    // Brings the window in front of its siblings (a top-level window: in front
+    // of the other windows).
+    void BringToFront();
+    // Only the region's pixels of the window are shown (an empty region: all).
+    void SetWindowRgn(const TRegion& ARegion);
+    const TRegion& WindowRgn() const { return FRegion; }
+
+    // Window messages, delivered at once (tests and the layers above).
+    void PerformKeyDown(uint16_t AKey, TShiftState AShift);
+    void PerformKeyPress(QChar AKey);
+    void PerformMouseDown(TMouseButton AButton, TShiftState AShift, int AX, int AY) {
+        MouseDown(AButton, AShift, AX, AY);
+    }
+    void PerformMouseMove(TShiftState AShift, int AX, int AY) { MouseMove(AShift, AX, AY); }
+    void PerformMouseUp(TMouseButton AButton, TShiftState AShift, int AX, int AY) { MouseUp(AButton, AShift, AX, AY); }
+    void PerformDblClick() { DblClick(); }
+    // A context request at a client point ((-1, -1): from the keyboard).
+    void PerformContextPopup(TPoint AMousePos);
+    void PerformEnter() { DoEnter(); }
+    void PerformExit() { DoExit(); }
+    void PerformMouseLeave() { MouseLeave(); }
+    // What the control asks the dialog manager for (DLGC_*).
+    uint32_t DemandesDialogue() { return WMGetDlgCode(); }
+
     // The platform's wheel events: they may handle a notch first.
     std::function<void(TCustomControl* ASender, TShiftState AShift, TPoint APoint, bool& AHandled)> OnMouseWheelDown;
     std::function<void(TCustomControl* ASender, TShiftState AShift, TPoint APoint, bool& AHandled)> OnMouseWheelUp;
@@ -241,15 +414,23 @@ protected:
     virtual void Paint() {}
     // The client area changed size (WM_SIZE).
     virtual void Resize() {}
-    virtual void MouseDown(TMouseButton, TShiftState, int, int) {}
-    virtual void MouseMove(TShiftState, int, int) {}
-    virtual void MouseUp(TMouseButton, TShiftState, int, int) {}
-    virtual void DblClick() {}
-    virtual void KeyDown(uint16_t&, TShiftState) {}
-    virtual void KeyUp(uint16_t&, TShiftState) {}
-    virtual void KeyPress(QChar&) {}
-    virtual void DoEnter() {}
-    virtual void DoExit() {}
+    // The platform's handlers: each fires its event.
+    virtual void MouseDown(TMouseButton AButton, TShiftState AShift, int AX, int AY);
+    virtual void MouseMove(TShiftState AShift, int AX, int AY);
+    virtual void MouseUp(TMouseButton AButton, TShiftState AShift, int AX, int AY);
+    virtual void Click();
+    virtual void DblClick();
+    virtual void KeyDown(uint16_t& AKey, TShiftState AShift);
+    virtual void KeyUp(uint16_t& AKey, TShiftState AShift);
+    virtual void KeyPress(QChar& AKey);
+    virtual void DoEnter();
+    virtual void DoExit();
+    virtual void MouseEnter();
+    virtual void MouseLeave();
+    // A context menu request; the base fires OnContextPopup and, when nothing
+    // took it, opens PopupMenu (AutoPopup) at the mouse.
+    virtual void DoContextPopup(TPoint AMousePos, bool& AHandled);
+    virtual uint32_t WMGetDlgCode() { return 0; }
     // One notch towards the user (down) or away (up); true when handled. The
     // base answers what the matching OnMouseWheel event said.
     virtual bool DoMouseWheelDown(TShiftState AShift, TPoint APoint);
@@ -287,6 +468,9 @@ private:
     TCanvas* FCanvasPeinture = nullptr;
     std::unique_ptr<QImage> FImageMesure;
     std::unique_ptr<TCanvas> FCanvasMesure;
+    TCursor FCursor = crDefault;
+    bool FCapture = false;
+    TRegion FRegion;
     int FDernierClientL = -1;
     int FDernierClientH = -1;
     int FRouletteCumul = 0;

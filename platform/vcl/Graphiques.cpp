@@ -314,19 +314,40 @@ void TCanvas::LineTo(int AX, int AY) {
     o.Fin = fin;
     o.Couleur = ColorToRGB(F->FPen.Color);
     o.ModeFond = F->FModeFond;
+    o.Epaisseur = F->FPen.Width;
     F->Enregistrer(o);
     const QColor couleur = CouleurQt(F->FPen.Color);
     QPainter& p = *F->FPeintre;
+    const int largeur = std::max(1, F->FPen.Width);
+    const int avant = (largeur - 1) / 2;
+    const bool pointille = F->FPen.Style == TPenStyle::psDot;
+    p.save();
+    if (F->FPen.Mode == TPenMode::pmXor)
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    struct Restauration {
+        QPainter& p;
+        ~Restauration() { p.restore(); }
+    } restauration{p};
     // Horizontal and vertical lines as spans, others point by point, the last
     // point always left out.
     if (debut.Y == fin.Y && debut.X != fin.X) {
         const int x = debut.X < fin.X ? debut.X : fin.X + 1;
-        p.fillRect(QRect(x, debut.Y, std::abs(fin.X - debut.X), 1), couleur);
+        const int n = std::abs(fin.X - debut.X);
+        if (!pointille)
+            p.fillRect(QRect(x, debut.Y - avant, n, largeur), couleur);
+        else
+            for (int i = 0; i < n; i += 2)
+                p.fillRect(QRect(x + i, debut.Y - avant, 1, largeur), couleur);
         return;
     }
     if (debut.X == fin.X && debut.Y != fin.Y) {
         const int y = debut.Y < fin.Y ? debut.Y : fin.Y + 1;
-        p.fillRect(QRect(debut.X, y, 1, std::abs(fin.Y - debut.Y)), couleur);
+        const int n = std::abs(fin.Y - debut.Y);
+        if (!pointille)
+            p.fillRect(QRect(debut.X - avant, y, largeur, n), couleur);
+        else
+            for (int i = 0; i < n; i += 2)
+                p.fillRect(QRect(debut.X - avant, y + i, largeur, 1), couleur);
         return;
     }
     QPolygon points;
@@ -347,11 +368,16 @@ void TCanvas::LineTo(int AX, int AY) {
     }
     if (points.isEmpty())
         return;
-    p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(couleur, 1));
     p.drawPoints(points);
-    p.restore();
+}
+
+bool TCanvas::RectVisible(const TRect& ARect) const {
+    const QPainter& p = *F->FPeintre;
+    if (!p.hasClipping())
+        return true;
+    return p.clipRegion().intersects(RectQt(ARect));
 }
 
 void TCanvas::TextOut(int AX, int AY, const QString& AText) {

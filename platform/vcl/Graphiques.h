@@ -43,6 +43,13 @@ struct TRect {
 
 // ---------------------------------------------------------------- colours
 // TColor, the system colours and ColorToRGB: platform/rtl/Couleurs.h.
+} // namespace vsm::vcl
+namespace vsm {
+// The selection colours of the platform (system colour indices 13 and 14).
+inline constexpr TColor clHighlight = TColor(0xFF00000Du);
+inline constexpr TColor clHighlightText = TColor(0xFF00000Eu);
+} // namespace vsm
+namespace vsm::vcl {
 
 // ------------------------------------------------------------------ fonts
 
@@ -132,8 +139,18 @@ struct TBrush {
     TBrushStyle Style = TBrushStyle::bsSolid;
 };
 
+// How a pen combines with what is there: copy, or exclusive or (drawing
+// the same line twice in XOR mode gives the pixels back).
+enum class TPenMode : uint8_t { pmCopy, pmXor };
+enum class TPenStyle : uint8_t { psSolid, psDot };
+
 struct TPen {
     TColor Color = clBlack;
+    // Lines are Width pixels thick, centred on the line as on the platform
+    // (the extra pixels go (Width - 1) / 2 before it and the rest after).
+    int Width = 1;
+    TPenMode Mode = TPenMode::pmCopy;
+    TPenStyle Style = TPenStyle::psSolid; // dotted: every other pixel along the line
 };
 
 // ------------------------------------------------------------------ canvas
@@ -176,7 +193,8 @@ struct TOperationDessin {
     uint32_t Options = 0;
     uint32_t Couleur = 0; // 0x00BBGGRR, resolved
     int ModeFond = OPAQUE;
-    TFont Police; // texts only
+    int Epaisseur = 1; // lines: the pen width
+    TFont Police;      // texts only
 };
 using TEnregistreurDessin = std::function<void(const TOperationDessin&)>;
 
@@ -205,6 +223,9 @@ public:
 
     // Fills ARect with the brush (nothing with a clear brush).
     void FillRect(const TRect& ARect);
+    // Whether some of ARect lies in the clip region (of the paint in
+    // progress); always true on a canvas that does not clip.
+    bool RectVisible(const TRect& ARect) const;
     TPoint PenPos() const;
     void MoveTo(int AX, int AY);
     // A line in the pen colour from the pen position to (AX, AY), that point

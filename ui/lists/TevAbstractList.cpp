@@ -71,6 +71,10 @@ TTevCustomAbstractList::TTevCustomAbstractList(vcl::TCustomControl* AOwner) : vc
                 TListOption::goHorzLine,      TListOption::goRangeSelect,   TListOption::goThumbTracking};
     FTevOptions = {TTevOption::AvecMultiSelec};
     SetTabStop(true);
+    FermerFenetreSurgissante = [this] {
+        if (FFenetreInfo && FFenetreInfo->Visible())
+            DetruireFenetreInfo();
+    };
     SetBounds(Left(), Top(), FColCount * FDefaultColWidth, FRowCount * FDefaultRowHeight);
     Initialiser();
 }
@@ -90,9 +94,17 @@ bool TTevCustomAbstractList::EstEnModeEdition() {
     return FTevOptions.Contient(TTevOption::AvecCreation) || FTevOptions.Contient(TTevOption::AvecModification);
 }
 
-void TTevCustomAbstractList::LargeursColonnesChangees() { MettreAJourEtendueAscenseurs(); }
+void TTevCustomAbstractList::LargeursColonnesChangees() {
+    MettreAJourEtendueAscenseurs();
+    if (OnColWidthsChanged)
+        OnColWidthsChanged(this);
+}
 
-void TTevCustomAbstractList::HauteursLignesChangees() { MettreAJourEtendueAscenseurs(); }
+void TTevCustomAbstractList::HauteursLignesChangees() {
+    MettreAJourEtendueAscenseurs();
+    if (OnRowHeightsChanged)
+        OnRowHeightsChanged(this);
+}
 
 // ----------------------------------------------------------------- counts
 

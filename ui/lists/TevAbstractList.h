@@ -11,6 +11,7 @@
 #include "core/containers/EnsembleCardinal.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/vcl/Controles.h"
+#include "ui/controls/Fantome.h"
 
 #include <QtCore/QList>
 
@@ -167,6 +168,8 @@ public:
     void SetScrollBars(vcl::TScrollStyle AValeur);
     bool DefaulTTevDrawing = true;
     bool SansFillRectImpose = false;
+    // Fixed cells get a light edge along their top (and left).
+    bool Ctl3D = true;
     bool Editable = true;
     bool ShowTevHint() const { return FShowTevHint; }
     void SetShowTevHint(bool AValeur) { FShowTevHint = AValeur; }
@@ -192,6 +195,134 @@ public:
     TypeEtatGrille EtatGrille() const { return FEtatGrille; }
     int32_t ModeInteraction() const { return FModeInteraction; }
     bool AvecCouleursSkin() const { return FAvecCouleursSkin; }
+
+    // ------------------------------------------------------------ painting
+    // The colour set: each colour reads its stored value while the switch is
+    // on, the control's own colours otherwise; a setter stores only while the
+    // switch is on.
+    void SetAvecCouleursSkin(bool AValeur);
+    TColor CouleurSelection() const;
+    TColor CouleurFond() const;
+    TColor CouleurLignes() const;
+    TColor CouleurLignesFixes() const;
+    TColor CouleurTexteFixe() const;
+    TColor CouleurTexteCreation() const;
+    void SetCouleurSelection(TColor AValeur);
+    void SetCouleurFond(TColor AValeur);
+    void SetCouleurLignes(TColor AValeur);
+    void SetCouleurLignesFixes(TColor AValeur);
+    void SetCouleurTexteFixe(TColor AValeur);
+    void SetCouleurTexteCreation(TColor AValeur);
+    // Captions of the creation line ("< %s >").
+    QString LibelleCreationLong;
+    QString LibelleCreationCourt;
+    // Where every drawing goes: the capture canvas while a content extraction
+    // runs, else the control's canvas.
+    vcl::TCanvas& GetCanvasDessin();
+    void SetCanvasCapture(vcl::TCanvas* ACanvas) { FCanvasCapture = ACanvas; }
+
+    // -------------------------------------------------------------- events
+    using TEvenementListe = std::function<void(vcl::TCustomControl* ASender)>;
+    using TEvenementCellule = std::function<bool(vcl::TCustomControl* ASender, const TListCoord& ACellule)>;
+    // At the start of every paint and after every selection change.
+    TEvenementListe SurAfficherInfos;
+    // Around the data rows of one cell area: the owner saves its record
+    // cursor, moves it to the first row, then to each next row, and puts it
+    // back (the results of SurAccederAuPremier and SurAvancer are not used).
+    TEvenementListe SurSauverPointeurs;
+    TEvenementListe SurRestaurerPointeurs;
+    TEvenementCellule SurAccederAuPremier;
+    TEvenementCellule SurAvancer;
+    TEvenementListe OnColWidthsChanged;
+    TEvenementListe OnRowHeightsChanged;
+    // After every selection change (then SurAfficherInfos).
+    TEvenementListe SurSelection;
+    // Permission requests; not assigned, they allow.
+    TEvenementCellule SurRequeteSelection;
+    TEvenementCellule SurRequeteCreation;
+    TEvenementCellule SurRequeteModification;
+    TEvenementCellule SurRequeteSuppression;
+    TEvenementCellule SurRequeteDeplacement;
+    // A creation is asked for; false when not assigned.
+    std::function<bool(vcl::TCustomControl* ASender)> SurCreation;
+    TEvenementListe SurModification;
+    // The selected lines are to be deleted.
+    TEvenementListe SurSuppression;
+    // Dragged lines were dropped (button, shift state, client point).
+    std::function<void(vcl::TCustomControl* ASender, vcl::TMouseButton AButton, vcl::TShiftState AShift, int32_t AX,
+                       int32_t AY)>
+        SurDeplacement;
+    // Incremental search: the line (from 1) whose text starts with the search
+    // text, negative when none does.
+    std::function<int32_t(vcl::TCustomControl* ASender, const QString& AChaine)> SurParseur;
+
+    // Text of the drag window for a cell; colours of the drag window.
+    std::function<QString(vcl::TCustomControl* ASender, int32_t ACol, int32_t ARow)> SurAccederInfoFantome;
+    std::function<void(vcl::TCustomControl* ASender, TColor& ACouleurFond, TColor& ACouleurForme)>
+        SurAccederCouleursFantome;
+    // Hint text of a title cell.
+    std::function<QString(vcl::TCustomControl* ASender, int32_t ACol, int32_t ARow)> OnTevHint;
+
+    // ---------------------------------------------------------------- mouse
+    // The cursor outside title hints, and the one over a title with a hint.
+    vcl::TCursor NormalCursor = vcl::crDefault;
+    vcl::TCursor HintCursor = 2;
+    bool FantomeAffiche() const { return FFantomeAffiche; }
+    bool BulleAffichee() const { return FBulleAffichee; }
+    // The popup window (drag window or title hint), when one is up.
+    TFantome* FenetreInfo() const { return FFenetreInfo.get(); }
+    int32_t OrigineDeplacement() const { return FOrigineDeplacement; }
+    int32_t CibleDeplacement() const { return FCibleDeplacement; }
+    int32_t ColonneRedimensionnee() const { return FColonneRedimensionnee; }
+    int32_t PositionRedimensionnement() const { return FPositionRedimensionnement; }
+    // Frees the popup window and switches hints back on.
+    void DetruireFenetreInfo();
+    // The hint text of a title cell: OnTevHint, else the column's title hint.
+    QString TexteBulleTitre(int32_t ACol, int32_t ARow);
+    // Switches the control's hints off (false) and back on (true); each call
+    // acts only after its opposite, the first one switching off.
+    void ActiverBulles(bool AActif);
+    // The column boundary under a title point, if any: EtatGrille becomes 3.
+    void CalculerEtatRedimensionnement(int32_t AX, int32_t AY);
+    // Starts dragging the pressed lines (the drag timer's handler).
+    void DemarrerGlisser();
+
+    // ------------------------------------------------------------ selection
+    // Without notification or repaint.
+    bool AjouterLigneSelectionnee(uint32_t ALigne);
+    bool RetirerLigneSelectionnee(uint32_t ALigne);
+    void ViderSelection();
+    bool EstLigneSelectionnee(uint32_t ALigne) const;
+    // Repaints and notifies.
+    void DeselectionnerTout();
+    // The set becomes the given values, each plus FixedRows; the whole
+    // control is repainted, nothing is notified.
+    void SetLignesSelectionnees(const TypeEnsembleCardinal& AValeurs);
+    // Replaces the set and repaints the rows of the old and new lines.
+    void SetSelectionLignes(const TypeEnsembleCardinal& AEnsemble);
+    // The line of a data cell becomes the whole selection (when it may be selected).
+    void SelectionnerLigne(TListCoord ACellule);
+    // Ctrl+click: the line leaves or joins the selection.
+    void BasculerLigne(TListCoord ACellule);
+    // Shift+click: the lines from the selection's nearest end to this one.
+    void EtendreSelection(TListCoord ACellule);
+    // SurSelection, then SurAfficherInfos.
+    void FaireSelection();
+
+    // The current cell (and the anchor with ADeplacerAncre); never scrolls.
+    void DeplacerCourant(int32_t ACol, int32_t ARow, bool ADeplacerAncre);
+    void DeplacerCourantEtCliquer(int32_t ACol, int32_t ARow, bool ADeplacerAncre);
+
+    // Invalidation.
+    void InvaliderCellule(int32_t ACol, int32_t ARow);
+    void InvaliderLigne(int32_t ARow);
+    void InvaliderColonne(int32_t ACol);
+    void InvaliderLignes(const TypeEnsembleCardinal& AEnsemble);
+    void InvaliderZone(TListCoord AHautGauche, TListCoord ABasDroite);
+    void InvaliderListe();
+
+    // The text typed for the incremental search.
+    const QString& TexteRecherche() const { return FTexteRecherche; }
 
     // ---------------------------------------------------------- geometry
     InfosDessin CalculerInfosFixes() const;
@@ -244,6 +375,16 @@ protected:
     virtual void DessinerContenuCellule(int32_t ACol, int32_t ARow, const vcl::TRect& ARect,
                                         TListTevDrawState AState) = 0;
     virtual bool SelectionnerCellule(int32_t, int32_t) { return true; }
+    // Permissions and actions the owner may take over.
+    virtual bool FaireCreation();
+    virtual void FaireModification();
+    virtual void FaireSuppression();
+    virtual void FaireDeplacement(vcl::TMouseButton AButton, vcl::TShiftState AShift, int32_t AX, int32_t AY);
+    virtual bool PeutSupprimer(TListCoord ACellule);
+    virtual bool PeutDeplacer(TListCoord ACellule);
+    virtual bool PeutSelectionner(TListCoord ACellule);
+    virtual bool PeutCreer(TListCoord ACellule);
+    virtual bool PeutModifier(TListCoord ACellule);
     virtual void TailleChangee(int32_t, int32_t) {}
     virtual void HautGaucheChange() {}
     virtual void LargeursColonnesChangees();
@@ -261,6 +402,53 @@ protected:
     void WMVScroll(int ACode, int APosition) override;
     bool DoMouseWheelDown(vcl::TShiftState AShift, vcl::TPoint APoint) override;
     bool DoMouseWheelUp(vcl::TShiftState AShift, vcl::TPoint APoint) override;
+
+    // The platform's paint request.
+    void Paint() override;
+    void DessinerLignes(int32_t AStartX, int32_t AStartY, int32_t AStopX, int32_t AStopY, int32_t ACol0, int32_t ARow0,
+                        bool AVert, bool AHorz, TColor ACouleurOn, TColor ACouleurOff, const InfosDessin& AInfos);
+    void DessinerCellules(int32_t ACol0, int32_t ARow0, int32_t AStartX, int32_t AStopX, int32_t AStartY,
+                          int32_t AStopY, TColor ACouleurZone, TListTevDrawState AEtatInclus,
+                          const InfosDessin& AInfos);
+    void DessinerTexteCreation(const InfosDessin& AInfos);
+
+    // Mouse.
+    void MouseDown(vcl::TMouseButton AButton, vcl::TShiftState AShift, int AX, int AY) override;
+    void MouseMove(vcl::TShiftState AShift, int AX, int AY) override;
+    void MouseUp(vcl::TMouseButton AButton, vcl::TShiftState AShift, int AX, int AY) override;
+    void DblClick() override;
+    void MouseLeave() override;
+    // The list has column descriptors whose titles may carry hints.
+    virtual bool AvecBullesTitres() const { return false; }
+    virtual QString HintColonneTitre(int32_t) { return {}; }
+    // A creation on the creation line, a modification of a data cell (the
+    // plain engine: without an edit order the owner takes over).
+    virtual void LancerCreation(TListCoord ACellule);
+    virtual void LancerModification(TListCoord ACellule);
+    virtual void ColonneDeplacee(int32_t AAncienne, int32_t ANouvelle) = 0;
+    virtual void LigneDeplacee(int32_t, int32_t) {}
+    // The sizing and move lines: each call shows or hides the line (drawn in
+    // exclusive or over the cells at the end of every paint).
+    void DessinerLigneRedimensionnement();
+    void DessinerLigneDeplacement();
+    void DessinerIndicateurs();
+
+    // Keyboard, focus and context menu.
+    void KeyDown(uint16_t& AKey, vcl::TShiftState AShift) override;
+    void KeyPress(QChar& AKey) override;
+    uint32_t WMGetDlgCode() override;
+    void DoEnter() override;
+    void DoExit() override;
+    void DoContextPopup(vcl::TPoint AMousePos, bool& AHandled) override;
+    // Repaints what changed between the former current-to-anchor range and
+    // the present one.
+    void SelectionDeplacee(TListCoord AAncienCourant, TListCoord AAncienneAncre);
+    // Moves the view and the selection after a key (steps shared by the
+    // arrow keys and the incremental search).
+    void SuivreNouvelleLigne(TListCoord ANouveau, TListCoord ANouveauHautGauche, int32_t AHauteurPage, bool ADeplace,
+                             bool ADeplacerAncre);
+    // While the Delete key deletes lines.
+    bool FSuppressionEnCours = false;
 
     // State the later layers (selection, editing, painting) work on.
     TListCoord FCourant;
@@ -312,6 +500,85 @@ private:
     std::vector<int32_t> FLargeurs;
     std::vector<int32_t> FHauteurs;
     std::vector<int32_t> FTabStops;
+    vcl::TCanvas* FCanvasCapture = nullptr;
+    // Mouse.
+    struct TListTimer : vcl::TTimer {
+        vcl::TPoint PointAppui;
+        TListCoord CelluleAppui;
+    };
+    std::unique_ptr<TFantome> FFenetreInfo;
+    std::unique_ptr<TListTimer> FTimerGlisser;
+    vcl::TPoint FPointAppuiClient;
+    bool FFantomeAffiche = false;
+    bool FBulleAffichee = false;
+    bool FBullesCoupees = false;
+    bool FShowHintGarde = false;
+    int32_t FOrigineDeplacement = -1;
+    int32_t FCibleDeplacement = -1;
+    int32_t FColonneRedimensionnee = -1;
+    int32_t FPositionRedimensionnement = 0;
+    int32_t FDecalageRedimensionnement = 0;
+    bool FLigneRedimensionnementVisible = false;
+    bool FLigneDeplacementVisible = false;
+    bool EtatRedimensionnementAuPoint(int32_t AX, int32_t AY, int32_t& AColonne, int32_t& APosition,
+                                      int32_t& ADecalage) const;
+    void CreerFenetreBulle();
+    void CreerFenetreGlisser();
+    void PlacerBulle(TListCoord ACellule);
+    vcl::TRect ZoneLigneDeplacement() const;
+    TColor FCouleurSelection = clHighlight;
+    TColor FCouleurFond = clWindow;
+    TColor FCouleurLignes = 0xC0C0C0;
+    TColor FCouleurLignesFixes = clBlack;
+    TColor FCouleurTexteFixe = clBlack;
+    TColor FCouleurTexteCreation = clBlack;
+};
+
+// The last key pressed in any list, and the shift state of the last mouse
+// event of any list.
+extern uint16_t DerniereToucheListes;
+extern vcl::TShiftState DernierShiftListes;
+// The cell where the mouse last went down in a list, and the last cell the
+// drag window showed.
+extern TListCoord CelluleAppuiListes;
+extern TListCoord DerniereCelluleListes;
+
+// Interaction modes (ModeInteraction).
+inline constexpr int32_t cModeCreation = 2;
+inline constexpr int32_t cModeGlisserSuppression = 4;
+inline constexpr int32_t cModeModification = 8;
+inline constexpr int32_t cModeGlisserDeplacement = 64;
+
+// The list that publishes its drawing, moving and selection events.
+class TTevDrawAbstractList : public TTevCustomAbstractList {
+public:
+    using TTevCustomAbstractList::TTevCustomAbstractList;
+
+    // (Sender, Col, Row, Rect, State): the owner draws a cell; it may change
+    // the rectangle it is given, the control goes on with its own.
+    std::function<void(vcl::TCustomControl* ASender, int32_t ACol, int32_t ARow, vcl::TRect& ARect,
+                       TListTevDrawState AState)>
+        OnDrawCell;
+    TEvenementListe OnRowCountChanged;
+    TEvenementListe OnTopLeftChanged;
+    // Before the current cell moves; ACanSelect starts true.
+    std::function<void(vcl::TCustomControl* ASender, int32_t ACol, int32_t ARow, bool& ACanSelect)> OnSelectCell;
+    std::function<void(vcl::TCustomControl* ASender, const TListCoord& AAncien, const TListCoord& ANouveau)>
+        OnPreTopLeftChanged;
+
+protected:
+    void NombreLignesChange() override;
+    void DessinerContenuCellule(int32_t ACol, int32_t ARow, const vcl::TRect& ARect, TListTevDrawState AState) override;
+    void AvantChangementHautGauche(TListCoord AAncien, TListCoord ANouveau) override;
+    void HautGaucheChange() override;
+    bool SelectionnerCellule(int32_t ACol, int32_t ARow) override;
+    void ColonneDeplacee(int32_t AAncienne, int32_t ANouvelle) override;
+    void LigneDeplacee(int32_t AAncienne, int32_t ANouvelle) override;
+
+public:
+    // After a column or row was moved by the mouse (old and new positions).
+    std::function<void(vcl::TCustomControl* ASender, int32_t AAncienne, int32_t ANouvelle)> OnColumnMoved;
+    std::function<void(vcl::TCustomControl* ASender, int32_t AAncienne, int32_t ANouvelle)> OnRowMoved;
 };
 
 } // namespace vsm

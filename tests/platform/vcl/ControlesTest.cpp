@@ -3,8 +3,10 @@
 #include "platform/rtl/Exceptions.h"
 #include "tests/platform/vcl/ApplicationGraphiqueEssai.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QAbstractScrollArea>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 
 #include <gtest/gtest.h>
@@ -204,3 +206,77 @@ TEST_F(Controle, LaRouletteCompteParCran) {
 }
 
 } // namespace
+
+namespace {
+
+class TControleClavier : public TCustomControl {
+public:
+    uint32_t Demandes = 0;
+    std::vector<uint16_t> Touches;
+
+protected:
+    uint32_t WMGetDlgCode() override { return Demandes; }
+    void KeyDown(uint16_t& AKey, TShiftState AShift) override {
+        Touches.push_back(AKey);
+        TCustomControl::KeyDown(AKey, AShift);
+    }
+};
+
+class MenuEssai : public TPopupMenu {
+public:
+    std::vector<TPoint> Ouvertures;
+    void Popup(int AX, int AY) override { Ouvertures.push_back({AX, AY}); }
+};
+
+} // namespace
+
+TEST_F(Controle, TabulationSeulementPourLeControleQuiLaDemande) {
+    QWidget hote;
+    hote.resize(200, 100);
+    TControleClavier c;
+    c.SetTabStop(true);
+    c.SetParentWidget(&hote);
+    c.SetBounds(0, 0, 100, 50);
+    TControleClavier autre;
+    autre.SetTabStop(true);
+    autre.SetParentWidget(&hote);
+    autre.SetBounds(100, 0, 100, 50);
+    hote.show();
+    c.SetFocus();
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QApplication::sendEvent(c.Widget(), &tab);
+    EXPECT_TRUE(c.Touches.empty());
+    c.Demandes = DLGC_WANTTAB;
+    QApplication::sendEvent(c.Widget(), &tab);
+    EXPECT_EQ(c.Touches, std::vector<uint16_t>{VK_TAB});
+}
+
+TEST_F(Controle, LesGestionnairesDeLaPlateformeDeclenchentLeursEvenements) {
+    TCustomControl c;
+    std::vector<QString> journal;
+    c.OnKeyDown = [&](TCustomControl*, uint16_t& k, TShiftState) { journal.push_back(QStringLiteral("k%1").arg(k)); };
+    c.OnKeyPress = [&](TCustomControl*, QChar& k) { journal.push_back(QString(k)); };
+    c.OnMouseDown = [&](TCustomControl*, TMouseButton, TShiftState, int x, int y) {
+        journal.push_back(QStringLiteral("d%1,%2").arg(x).arg(y));
+    };
+    c.OnDblClick = [&](TCustomControl*) { journal.push_back(QStringLiteral("dbl")); };
+    c.PerformKeyDown(VK_DOWN, 0);
+    c.PerformKeyPress(QLatin1Char('a'));
+    c.PerformMouseDown(TMouseButton::mbLeft, ssLeft, 3, 4);
+    c.PerformDblClick();
+    EXPECT_EQ(journal, (std::vector<QString>{QStringLiteral("k40"), QStringLiteral("a"), QStringLiteral("d3,4"),
+                                             QStringLiteral("dbl")}));
+
+    // The context menu opens at the mouse unless the event takes the request.
+    MenuEssai menu;
+    c.PopupMenu = &menu;
+    c.PerformContextPopup({5, 6});
+    ASSERT_EQ(menu.Ouvertures.size(), 1u);
+    EXPECT_EQ(menu.Ouvertures[0], c.ClientToScreen({5, 6}));
+    c.OnContextPopup = [](TCustomControl*, TPoint, bool& AHandled) { AHandled = true; };
+    c.PerformContextPopup({5, 6});
+    menu.AutoPopup = false;
+    c.OnContextPopup = nullptr;
+    c.PerformContextPopup({5, 6});
+    EXPECT_EQ(menu.Ouvertures.size(), 1u);
+}

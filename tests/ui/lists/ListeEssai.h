@@ -35,6 +35,7 @@ public:
 protected:
     void NombreLignesChange() override { ++NombreLignesChanges; }
     void DessinerContenuCellule(int32_t, int32_t, const vcl::TRect&, TListTevDrawState) override {}
+    void ColonneDeplacee(int32_t, int32_t) override {}
     void AvantChangementHautGauche(TListCoord AAncien, TListCoord ANouveau) override {
         Journal.push_back(
             QStringLiteral("avant %1,%2 -> %3,%4").arg(AAncien.X).arg(AAncien.Y).arg(ANouveau.X).arg(ANouveau.Y));
