@@ -14,8 +14,14 @@
 #include "model/queries/Requetes_JourFerie.h"
 #include "model/queries/Requetes_Places.h"
 #include "model/queries/Requetes_Questionnaire.h"
+#include "model/queries/Requetes_RegimeEleve.h"
+#include "model/queries/Requetes_RelationMatiereMEF.h"
 #include "model/queries/Requetes_SaisiePrecision.h"
+#include "model/queries/Requetes_Sconet.h"
+#include "model/queries/Requetes_ServiceGEP.h"
 #include "model/queries/Requetes_StatsUtilisateurInternet.h"
+#include "model/queries/Requetes_StatutEleve.h"
+#include "model/queries/Requetes_StructuresGEP.h"
 #include "model/queries/Requetes_SuppressionArticleVesmarin.h"
 #include "model/settings/ParametresAbsenceEleve.h"
 #include "model/settings/ParametresAnnee.h"
@@ -45,15 +51,20 @@
 #include "model/tables/TableAmb_Authentifiant.h"
 #include "model/tables/TableAmb_CahierDeTexte.h"
 #include "model/tables/TableAmb_Calendrier.h"
+#include "model/tables/TableAmb_Civilite.h"
 #include "model/tables/TableAmb_Classe.h"
 #include "model/tables/TableAmb_Cours.h"
+#include "model/tables/TableAmb_DivisionGEP.h"
 #include "model/tables/TableAmb_Eleve.h"
+#include "model/tables/TableAmb_EleveGEP.h"
 #include "model/tables/TableAmb_EtablissementBase.h"
 #include "model/tables/TableAmb_Filiere.h"
 #include "model/tables/TableAmb_Groupe.h"
+#include "model/tables/TableAmb_GroupeGEP.h"
 #include "model/tables/TableAmb_InfosLivretScolaireEleve.h"
 #include "model/tables/TableAmb_InspecteurPedagogique.h"
 #include "model/tables/TableAmb_JourFerie.h"
+#include "model/tables/TableAmb_MEF.h"
 #include "model/tables/TableAmb_MaitreDeStage.h"
 #include "model/tables/TableAmb_Niveau.h"
 #include "model/tables/TableAmb_PartieDeClasse.h"
@@ -61,18 +72,27 @@
 #include "model/tables/TableAmb_PeriodeNotation.h"
 #include "model/tables/TableAmb_Personnel.h"
 #include "model/tables/TableAmb_Professeur.h"
+#include "model/tables/TableAmb_ProfesseurGEP.h"
 #include "model/tables/TableAmb_Questionnaire.h"
+#include "model/tables/TableAmb_RegimeEleve.h"
 #include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "model/tables/TableAmb_RelationCoursRessource.h"
 #include "model/tables/TableAmb_RelationDossierInfoMedical.h"
 #include "model/tables/TableAmb_RelationEleveJeuCoefficient.h"
+#include "model/tables/TableAmb_RelationEleveResponsable.h"
 #include "model/tables/TableAmb_RelationGroupeComposante.h"
+#include "model/tables/TableAmb_RelationGroupeDivisionGEP.h"
+#include "model/tables/TableAmb_RelationMatiereMEF.h"
 #include "model/tables/TableAmb_RelationNiveauPeriodeNotation.h"
 #include "model/tables/TableAmb_RelationPersonnelRessource.h"
+#include "model/tables/TableAmb_RelationRelationsMatiereMEF.h"
 #include "model/tables/TableAmb_RelationRessourceEleve.h"
 #include "model/tables/TableAmb_Responsable.h"
 #include "model/tables/TableAmb_SaisiePrecision.h"
+#include "model/tables/TableAmb_ServiceGEP.h"
 #include "model/tables/TableAmb_StatsUtilisateurInternet.h"
+#include "model/tables/TableAmb_StatutEleve.h"
+#include "model/tables/TableAmb_StructurePRV.h"
 #include "model/tables/Type_RessourceEx.h"
 #include "model/tables/decl/AbsencesRessources.h"
 #include "model/tables/decl/CahierDeTexte.h"
@@ -350,6 +370,21 @@ void TBaseXiAmb::CreerRequetes() {
     // Groups, classes and levels
 
     // Regimes and statuses
+    AjouterRequetes(new TRequetesRegimeEleve(this, &Xi<TXiClasse>(), &Xi<TXiEleve>(), &Xi<TXiRegimeEleve>(),
+                                             &ParametresGrille(), &Requetes<TRequetesEleve>(),
+                                             &Requetes<TRequetesPlaces>()));
+    AjouterRequetes(new TRequetesRelationMatiereMEF(this, &Xi<TXiRelationMatiereMEF>(),
+                                                    &Xi<TXiRelationRelationsMatiereMEF>(), &Xi<TXiMEF>(),
+                                                    &Xi<TXiStructurePRV>()));
+    AjouterRequetes(new TRequetesSconet(this, &Xi<TXiResponsable>(), &Xi<TXiEleve>()));
+    AjouterRequetes(new TRequetesServiceGEP(this, &Xi<TXiRelationCoursServiceGEP>(), &Xi<TXiServiceGEP>(),
+                                            &Xi<TXiGroupeGEP>(), &Xi<TXiRelationCoursRessource>(),
+                                            &Xi<TXiRelationGroupeDivisionGEP>()));
+    AjouterRequetes(new TRequetesStatutEleve(this, &Xi<TXiEleve>(), &Xi<TXiStatutEleve>()));
+    AjouterRequetes(new TRequetesStructuresGEP(
+        this, &Xi<TXiDivisionGEP>(), &Xi<TXiRelationGroupeDivisionGEP>(), &Xi<TXiRelationGroupeEleveGEP>(),
+        &Xi<TXiEleveGEP>(), &Xi<TXiProfesseurGEP>(), &Xi<TXiCivilite>(), &Xi<TXiClasse>(),
+        &Xi<TXiPartieDeClasse>(), &Xi<TXiRelationGroupeComposante>()));
 
     // Grading services and assessments
 
