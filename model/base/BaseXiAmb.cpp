@@ -7,11 +7,16 @@
 #include "model/queries/RequetesVisu_Places.h"
 #include "model/queries/RequetesVisu_Questionnaire.h"
 #include "model/queries/Requetes_Alternance.h"
+#include "model/queries/Requetes_Appreciation.h"
 #include "model/queries/Requetes_Authentifiant.h"
+#include "model/queries/Requetes_Bulletin.h"
 #include "model/queries/Requetes_CalculMoyenne.h"
+#include "model/queries/Requetes_Coefficient.h"
 #include "model/queries/Requetes_Domaines.h"
 #include "model/queries/Requetes_Eleve.h"
 #include "model/queries/Requetes_JourFerie.h"
+#include "model/queries/Requetes_Matiere.h"
+#include "model/queries/Requetes_Modalite.h"
 #include "model/queries/Requetes_Places.h"
 #include "model/queries/Requetes_Questionnaire.h"
 #include "model/queries/Requetes_RegimeEleve.h"
@@ -48,24 +53,34 @@
 #include "model/settings/ParametresSelonPays.h"
 #include "model/tables/DescripteursCalendrier.h"
 #include "model/tables/TableAmb_Alternance.h"
+#include "model/tables/TableAmb_Appreciation.h"
+#include "model/tables/TableAmb_AppreciationAnnuelle.h"
 #include "model/tables/TableAmb_Authentifiant.h"
+#include "model/tables/TableAmb_Bulletin.h"
 #include "model/tables/TableAmb_CahierDeTexte.h"
 #include "model/tables/TableAmb_Calendrier.h"
 #include "model/tables/TableAmb_Civilite.h"
 #include "model/tables/TableAmb_Classe.h"
+#include "model/tables/TableAmb_CoefficientGeneral.h"
 #include "model/tables/TableAmb_Cours.h"
 #include "model/tables/TableAmb_DivisionGEP.h"
 #include "model/tables/TableAmb_Eleve.h"
 #include "model/tables/TableAmb_EleveGEP.h"
 #include "model/tables/TableAmb_EtablissementBase.h"
+#include "model/tables/TableAmb_Evaluation.h"
+#include "model/tables/TableAmb_EvaluationHistorique.h"
 #include "model/tables/TableAmb_Filiere.h"
 #include "model/tables/TableAmb_Groupe.h"
 #include "model/tables/TableAmb_GroupeGEP.h"
+#include "model/tables/TableAmb_Historique.h"
 #include "model/tables/TableAmb_InfosLivretScolaireEleve.h"
 #include "model/tables/TableAmb_InspecteurPedagogique.h"
 #include "model/tables/TableAmb_JourFerie.h"
 #include "model/tables/TableAmb_MEF.h"
 #include "model/tables/TableAmb_MaitreDeStage.h"
+#include "model/tables/TableAmb_Matiere.h"
+#include "model/tables/TableAmb_Modalite.h"
+#include "model/tables/TableAmb_ModaliteGEP.h"
 #include "model/tables/TableAmb_Niveau.h"
 #include "model/tables/TableAmb_PartieDeClasse.h"
 #include "model/tables/TableAmb_PeriodeCalendrier.h"
@@ -82,14 +97,18 @@
 #include "model/tables/TableAmb_RelationEleveResponsable.h"
 #include "model/tables/TableAmb_RelationGroupeComposante.h"
 #include "model/tables/TableAmb_RelationGroupeDivisionGEP.h"
+#include "model/tables/TableAmb_RelationMatiereEleve.h"
 #include "model/tables/TableAmb_RelationMatiereMEF.h"
 #include "model/tables/TableAmb_RelationNiveauPeriodeNotation.h"
+#include "model/tables/TableAmb_RelationPeriodeNotationClasse.h"
 #include "model/tables/TableAmb_RelationPersonnelRessource.h"
 #include "model/tables/TableAmb_RelationRelationsMatiereMEF.h"
 #include "model/tables/TableAmb_RelationRessourceEleve.h"
 #include "model/tables/TableAmb_Responsable.h"
 #include "model/tables/TableAmb_SaisiePrecision.h"
+#include "model/tables/TableAmb_Service.h"
 #include "model/tables/TableAmb_ServiceGEP.h"
+#include "model/tables/TableAmb_SousMatiere.h"
 #include "model/tables/TableAmb_StatsUtilisateurInternet.h"
 #include "model/tables/TableAmb_StatutEleve.h"
 #include "model/tables/TableAmb_StructurePRV.h"
@@ -389,6 +408,17 @@ void TBaseXiAmb::CreerRequetes() {
     // Grading services and assessments
 
     // Coefficients, report cards and subjects
+    AjouterRequetes(new TRequetesAppreciation(this, &Xi<TXiAppreciation>(), &Xi<TXiService>(),
+                                              &Xi<TXiAppreciationAnnuelle>(), &Xi<TXiBulletin>(),
+                                              &Xi<TXiRelationPeriodeNotationClasse>()));
+    AjouterRequetes(new TRequetesBulletin(this, &Xi<TXiBulletin>(), &Xi<TXiPeriodeNotation>(),
+                                          &Xi<TXiRelationPeriodeNotationClasse>(), &Requetes<TRequetesEleve>()));
+    AjouterRequetes(new TRequetesCoefficient(this, &Xi<TXiService>(), &Xi<TXiPeriodeNotation>(),
+                                             &Xi<TXiCoefficientGeneral>()));
+    AjouterRequetes(new TRequetesMatiere(this, &Xi<TXiMatiere>(), &Xi<TXiSousMatiere>(), &Xi<TXiService>(),
+                                         &Xi<TXiCours>(), &Xi<TXiRelationMatiereEleve>(), &Xi<TXiHistorique>(),
+                                         &Xi<TXiEvaluation>(), &Xi<TXiEvaluationHistorique>()));
+    AjouterRequetes(new TRequetesModalite(this, &Xi<TXiModalite>(), &Xi<TXiCours>(), &Xi<TXiModaliteGEP>()));
 
     // Parent-teacher meetings
 
