@@ -6,6 +6,7 @@
 #include "model/queries/RequetesVisu_Jour.h"
 #include "model/queries/RequetesVisu_Places.h"
 #include "model/queries/RequetesVisu_Questionnaire.h"
+#include "model/queries/RequetesVisu_Rencontre.h"
 #include "model/queries/Requetes_Alternance.h"
 #include "model/queries/Requetes_Appreciation.h"
 #include "model/queries/Requetes_Authentifiant.h"
@@ -21,6 +22,7 @@
 #include "model/queries/Requetes_Questionnaire.h"
 #include "model/queries/Requetes_RegimeEleve.h"
 #include "model/queries/Requetes_RelationMatiereMEF.h"
+#include "model/queries/Requetes_Rencontres.h"
 #include "model/queries/Requetes_SaisiePrecision.h"
 #include "model/queries/Requetes_Sconet.h"
 #include "model/queries/Requetes_ServiceGEP.h"
@@ -91,6 +93,7 @@
 #include "model/tables/TableAmb_Questionnaire.h"
 #include "model/tables/TableAmb_RegimeEleve.h"
 #include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "model/tables/TableAmb_RelationClasseSessionRencontre.h"
 #include "model/tables/TableAmb_RelationCoursRessource.h"
 #include "model/tables/TableAmb_RelationDossierInfoMedical.h"
 #include "model/tables/TableAmb_RelationEleveJeuCoefficient.h"
@@ -103,11 +106,14 @@
 #include "model/tables/TableAmb_RelationPeriodeNotationClasse.h"
 #include "model/tables/TableAmb_RelationPersonnelRessource.h"
 #include "model/tables/TableAmb_RelationRelationsMatiereMEF.h"
+#include "model/tables/TableAmb_RelationRencontreResponsable.h"
 #include "model/tables/TableAmb_RelationRessourceEleve.h"
+#include "model/tables/TableAmb_Rencontre.h"
 #include "model/tables/TableAmb_Responsable.h"
 #include "model/tables/TableAmb_SaisiePrecision.h"
 #include "model/tables/TableAmb_Service.h"
 #include "model/tables/TableAmb_ServiceGEP.h"
+#include "model/tables/TableAmb_SessionRencontre.h"
 #include "model/tables/TableAmb_SousMatiere.h"
 #include "model/tables/TableAmb_StatsUtilisateurInternet.h"
 #include "model/tables/TableAmb_StatutEleve.h"
@@ -421,6 +427,10 @@ void TBaseXiAmb::CreerRequetes() {
     AjouterRequetes(new TRequetesModalite(this, &Xi<TXiModalite>(), &Xi<TXiCours>(), &Xi<TXiModaliteGEP>()));
 
     // Parent-teacher meetings
+    AjouterRequetes(new TRequetesRencontres(this, &Xi<TXiRelationEleveResponsable>(), &Xi<TXiRencontre>(),
+                                            &Xi<TXiSessionRencontre>(), &Xi<TXiRelationRencontreResponsable>(),
+                                            &Xi<TXiPeriodeCalendrier>(), &Xi<TXiRelationClasseSessionRencontre>(),
+                                            &Requetes<TRequetesEleve>()));
 
     // Courses
 
@@ -453,6 +463,7 @@ void TBaseXiAmb::CreerRequetesVisu() {
     // Classes, groups and services
 
     // Parent-teacher meetings
+    AjouterRequetes(new TRequetesVisuRencontre(this, &Xi<TXiRencontre>(), &Xi<TXiSessionRencontre>()));
 
     // Courses
 
