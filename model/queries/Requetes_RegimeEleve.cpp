@@ -43,7 +43,7 @@ void TRequetesRegimeEleve::GetElevesMangeantALaDate(uint32_t AClasse, TypeGenreR
             const TypeEleve* eleve = FXiEleve->Contenu(e);
             if (!eleve)
                 continue;
-            if (eleve->DateSortieEtablissement != 0 && eleve->DateSortieEtablissement < ADate)
+            if (eleve->DateSortieEtablissement != 0 && std::trunc(eleve->DateSortieEtablissement) < std::trunc(ADate))
                 continue;
             if (!RepasDuJour(*eleve, ARepas, ADate))
                 continue;

@@ -127,6 +127,9 @@ TEST_F(RequetesRegimeStatut, MealsAtADateFollowLeavingDateClassAndWeeklyRegime) 
     TCardinalDynArray eleves{99};
     Regimes().GetElevesMangeantALaDate(0, RepasMidi, false, lundi, eleves);
     EXPECT_EQ(V(eleves), (std::vector<uint32_t>{partantCeJour, interne}));
+    // A time of day on the leaving date changes nothing.
+    Regimes().GetElevesMangeantALaDate(0, RepasMidi, false, lundi + 0.5, eleves);
+    EXPECT_EQ(V(eleves), (std::vector<uint32_t>{partantCeJour, interne}));
     Regimes().GetElevesMangeantALaDate(0, RepasSoir, false, lundi, eleves);
     EXPECT_EQ(V(eleves), (std::vector<uint32_t>{interne}));
     Regimes().GetElevesMangeantALaDate(FClasse + 1000, RepasMidi, false, lundi, eleves);
