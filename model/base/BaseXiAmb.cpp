@@ -13,23 +13,36 @@
 #include "model/queries/RequetesVisu_Places.h"
 #include "model/queries/RequetesVisu_Questionnaire.h"
 #include "model/queries/RequetesVisu_Regimes.h"
+#include "model/queries/RequetesVisu_Rencontre.h"
 #include "model/queries/RequetesVisu_Ville.h"
 #include "model/queries/Requetes_Alternance.h"
+#include "model/queries/Requetes_Appreciation.h"
 #include "model/queries/Requetes_Authentifiant.h"
+#include "model/queries/Requetes_Bulletin.h"
 #include "model/queries/Requetes_CalculMoyenne.h"
+#include "model/queries/Requetes_Coefficient.h"
 #include "model/queries/Requetes_Coordonnees.h"
 #include "model/queries/Requetes_Domaines.h"
 #include "model/queries/Requetes_Eleve.h"
 #include "model/queries/Requetes_Etablissement.h"
 #include "model/queries/Requetes_EtablissementBase.h"
 #include "model/queries/Requetes_JourFerie.h"
+#include "model/queries/Requetes_Matiere.h"
+#include "model/queries/Requetes_Modalite.h"
 #include "model/queries/Requetes_Pays.h"
 #include "model/queries/Requetes_Places.h"
 #include "model/queries/Requetes_Questionnaire.h"
+#include "model/queries/Requetes_RegimeEleve.h"
+#include "model/queries/Requetes_RelationMatiereMEF.h"
+#include "model/queries/Requetes_Rencontres.h"
 #include "model/queries/Requetes_SaisiePrecision.h"
 #include "model/queries/Requetes_Salle.h"
+#include "model/queries/Requetes_Sconet.h"
+#include "model/queries/Requetes_ServiceGEP.h"
 #include "model/queries/Requetes_Site.h"
 #include "model/queries/Requetes_StatsUtilisateurInternet.h"
+#include "model/queries/Requetes_StatutEleve.h"
+#include "model/queries/Requetes_StructuresGEP.h"
 #include "model/queries/Requetes_SuppressionArticleVesmarin.h"
 #include "model/settings/ParametresAbsenceEleve.h"
 #include "model/settings/ParametresAnnee.h"
@@ -56,24 +69,37 @@
 #include "model/settings/ParametresSelonPays.h"
 #include "model/tables/DescripteursCalendrier.h"
 #include "model/tables/TableAmb_Alternance.h"
+#include "model/tables/TableAmb_Appreciation.h"
+#include "model/tables/TableAmb_AppreciationAnnuelle.h"
 #include "model/tables/TableAmb_Authentifiant.h"
+#include "model/tables/TableAmb_Bulletin.h"
 #include "model/tables/TableAmb_CahierDeTexte.h"
 #include "model/tables/TableAmb_Calendrier.h"
 #include "model/tables/TableAmb_Civilite.h"
 #include "model/tables/TableAmb_Classe.h"
+#include "model/tables/TableAmb_CoefficientGeneral.h"
 #include "model/tables/TableAmb_Coordonnees.h"
 #include "model/tables/TableAmb_Cours.h"
 #include "model/tables/TableAmb_Departement.h"
+#include "model/tables/TableAmb_DivisionGEP.h"
 #include "model/tables/TableAmb_Eleve.h"
 #include "model/tables/TableAmb_EleveGEP.h"
 #include "model/tables/TableAmb_Etablissement.h"
 #include "model/tables/TableAmb_EtablissementBase.h"
+#include "model/tables/TableAmb_Evaluation.h"
+#include "model/tables/TableAmb_EvaluationHistorique.h"
 #include "model/tables/TableAmb_Filiere.h"
 #include "model/tables/TableAmb_Groupe.h"
+#include "model/tables/TableAmb_GroupeGEP.h"
+#include "model/tables/TableAmb_Historique.h"
 #include "model/tables/TableAmb_InfosLivretScolaireEleve.h"
 #include "model/tables/TableAmb_InspecteurPedagogique.h"
 #include "model/tables/TableAmb_JourFerie.h"
+#include "model/tables/TableAmb_MEF.h"
 #include "model/tables/TableAmb_MaitreDeStage.h"
+#include "model/tables/TableAmb_Matiere.h"
+#include "model/tables/TableAmb_Modalite.h"
+#include "model/tables/TableAmb_ModaliteGEP.h"
 #include "model/tables/TableAmb_Niveau.h"
 #include "model/tables/TableAmb_PartieDeClasse.h"
 #include "model/tables/TableAmb_Pays.h"
@@ -81,23 +107,39 @@
 #include "model/tables/TableAmb_PeriodeNotation.h"
 #include "model/tables/TableAmb_Personnel.h"
 #include "model/tables/TableAmb_Professeur.h"
+#include "model/tables/TableAmb_ProfesseurGEP.h"
 #include "model/tables/TableAmb_Questionnaire.h"
 #include "model/tables/TableAmb_RegimeEleve.h"
 #include "model/tables/TableAmb_RegimeSortie.h"
 #include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "model/tables/TableAmb_RelationClasseSessionRencontre.h"
 #include "model/tables/TableAmb_RelationCoursRessource.h"
 #include "model/tables/TableAmb_RelationDossierInfoMedical.h"
 #include "model/tables/TableAmb_RelationEleveJeuCoefficient.h"
+#include "model/tables/TableAmb_RelationEleveResponsable.h"
 #include "model/tables/TableAmb_RelationGroupeComposante.h"
+#include "model/tables/TableAmb_RelationGroupeDivisionGEP.h"
+#include "model/tables/TableAmb_RelationMatiereEleve.h"
+#include "model/tables/TableAmb_RelationMatiereMEF.h"
 #include "model/tables/TableAmb_RelationNiveauPeriodeNotation.h"
+#include "model/tables/TableAmb_RelationPeriodeNotationClasse.h"
 #include "model/tables/TableAmb_RelationPersonnelRessource.h"
+#include "model/tables/TableAmb_RelationRelationsMatiereMEF.h"
+#include "model/tables/TableAmb_RelationRencontreResponsable.h"
 #include "model/tables/TableAmb_RelationRessourceEleve.h"
 #include "model/tables/TableAmb_RelationSalles.h"
+#include "model/tables/TableAmb_Rencontre.h"
 #include "model/tables/TableAmb_Responsable.h"
 #include "model/tables/TableAmb_SaisiePrecision.h"
 #include "model/tables/TableAmb_Salle.h"
+#include "model/tables/TableAmb_Service.h"
+#include "model/tables/TableAmb_ServiceGEP.h"
+#include "model/tables/TableAmb_SessionRencontre.h"
 #include "model/tables/TableAmb_Site.h"
+#include "model/tables/TableAmb_SousMatiere.h"
 #include "model/tables/TableAmb_StatsUtilisateurInternet.h"
+#include "model/tables/TableAmb_StatutEleve.h"
+#include "model/tables/TableAmb_StructurePRV.h"
 #include "model/tables/Type_RessourceEx.h"
 #include "model/tables/decl/AbsencesRessources.h"
 #include "model/tables/decl/CahierDeTexte.h"
@@ -387,12 +429,42 @@ void TBaseXiAmb::CreerRequetes() {
     // Groups, classes and levels
 
     // Regimes and statuses
+    AjouterRequetes(new TRequetesRegimeEleve(this, &Xi<TXiClasse>(), &Xi<TXiEleve>(), &Xi<TXiRegimeEleve>(),
+                                             &ParametresGrille(), &Requetes<TRequetesEleve>(),
+                                             &Requetes<TRequetesPlaces>()));
+    AjouterRequetes(new TRequetesRelationMatiereMEF(this, &Xi<TXiRelationMatiereMEF>(),
+                                                    &Xi<TXiRelationRelationsMatiereMEF>(), &Xi<TXiMEF>(),
+                                                    &Xi<TXiStructurePRV>()));
+    AjouterRequetes(new TRequetesSconet(this, &Xi<TXiResponsable>(), &Xi<TXiEleve>()));
+    AjouterRequetes(new TRequetesServiceGEP(this, &Xi<TXiRelationCoursServiceGEP>(), &Xi<TXiServiceGEP>(),
+                                            &Xi<TXiGroupeGEP>(), &Xi<TXiRelationCoursRessource>(),
+                                            &Xi<TXiRelationGroupeDivisionGEP>()));
+    AjouterRequetes(new TRequetesStatutEleve(this, &Xi<TXiEleve>(), &Xi<TXiStatutEleve>()));
+    AjouterRequetes(new TRequetesStructuresGEP(
+        this, &Xi<TXiDivisionGEP>(), &Xi<TXiRelationGroupeDivisionGEP>(), &Xi<TXiRelationGroupeEleveGEP>(),
+        &Xi<TXiEleveGEP>(), &Xi<TXiProfesseurGEP>(), &Xi<TXiCivilite>(), &Xi<TXiClasse>(),
+        &Xi<TXiPartieDeClasse>(), &Xi<TXiRelationGroupeComposante>()));
 
     // Grading services and assessments
 
     // Coefficients, report cards and subjects
+    AjouterRequetes(new TRequetesAppreciation(this, &Xi<TXiAppreciation>(), &Xi<TXiService>(),
+                                              &Xi<TXiAppreciationAnnuelle>(), &Xi<TXiBulletin>(),
+                                              &Xi<TXiRelationPeriodeNotationClasse>()));
+    AjouterRequetes(new TRequetesBulletin(this, &Xi<TXiBulletin>(), &Xi<TXiPeriodeNotation>(),
+                                          &Xi<TXiRelationPeriodeNotationClasse>(), &Requetes<TRequetesEleve>()));
+    AjouterRequetes(new TRequetesCoefficient(this, &Xi<TXiService>(), &Xi<TXiPeriodeNotation>(),
+                                             &Xi<TXiCoefficientGeneral>()));
+    AjouterRequetes(new TRequetesMatiere(this, &Xi<TXiMatiere>(), &Xi<TXiSousMatiere>(), &Xi<TXiService>(),
+                                         &Xi<TXiCours>(), &Xi<TXiRelationMatiereEleve>(), &Xi<TXiHistorique>(),
+                                         &Xi<TXiEvaluation>(), &Xi<TXiEvaluationHistorique>()));
+    AjouterRequetes(new TRequetesModalite(this, &Xi<TXiModalite>(), &Xi<TXiCours>(), &Xi<TXiModaliteGEP>()));
 
     // Parent-teacher meetings
+    AjouterRequetes(new TRequetesRencontres(this, &Xi<TXiRelationEleveResponsable>(), &Xi<TXiRencontre>(),
+                                            &Xi<TXiSessionRencontre>(), &Xi<TXiRelationRencontreResponsable>(),
+                                            &Xi<TXiPeriodeCalendrier>(), &Xi<TXiRelationClasseSessionRencontre>(),
+                                            &Requetes<TRequetesEleve>()));
 
     // Courses
 
@@ -438,6 +510,7 @@ void TBaseXiAmb::CreerRequetesVisu() {
     // Classes, groups and services
 
     // Parent-teacher meetings
+    AjouterRequetes(new TRequetesVisuRencontre(this, &Xi<TXiRencontre>(), &Xi<TXiSessionRencontre>()));
 
     // Courses
 
