@@ -6,6 +6,7 @@
 #include "model/queries/RequetesVisu_Civilite.h"
 #include "model/queries/RequetesVisu_Coordonnees.h"
 #include "model/queries/RequetesVisu_Departement.h"
+#include "model/queries/RequetesVisu_Eleve.h"
 #include "model/queries/RequetesVisu_Etablissement.h"
 #include "model/queries/RequetesVisu_EtablissementBase.h"
 #include "model/queries/RequetesVisu_Jour.h"
@@ -61,6 +62,7 @@
 #include "model/tables/TableAmb_Calendrier.h"
 #include "model/tables/TableAmb_Civilite.h"
 #include "model/tables/TableAmb_Classe.h"
+#include "model/tables/TableAmb_CompagnieAssurance.h"
 #include "model/tables/TableAmb_Coordonnees.h"
 #include "model/tables/TableAmb_Cours.h"
 #include "model/tables/TableAmb_Departement.h"
@@ -68,12 +70,18 @@
 #include "model/tables/TableAmb_EleveGEP.h"
 #include "model/tables/TableAmb_Etablissement.h"
 #include "model/tables/TableAmb_EtablissementBase.h"
+#include "model/tables/TableAmb_ExamenScolaire.h"
 #include "model/tables/TableAmb_Filiere.h"
 #include "model/tables/TableAmb_Groupe.h"
 #include "model/tables/TableAmb_InfosLivretScolaireEleve.h"
 #include "model/tables/TableAmb_InspecteurPedagogique.h"
+#include "model/tables/TableAmb_JeuCoefficient.h"
 #include "model/tables/TableAmb_JourFerie.h"
+#include "model/tables/TableAmb_MEF.h"
 #include "model/tables/TableAmb_MaitreDeStage.h"
+#include "model/tables/TableAmb_Matiere.h"
+#include "model/tables/TableAmb_MotifDeSortie.h"
+#include "model/tables/TableAmb_Mutuelle.h"
 #include "model/tables/TableAmb_Niveau.h"
 #include "model/tables/TableAmb_PartieDeClasse.h"
 #include "model/tables/TableAmb_Pays.h"
@@ -81,7 +89,9 @@
 #include "model/tables/TableAmb_PeriodeNotation.h"
 #include "model/tables/TableAmb_Personnel.h"
 #include "model/tables/TableAmb_Professeur.h"
+#include "model/tables/TableAmb_Provenance.h"
 #include "model/tables/TableAmb_Questionnaire.h"
+#include "model/tables/TableAmb_RaisonNonCotisationMutuelle.h"
 #include "model/tables/TableAmb_RegimeEleve.h"
 #include "model/tables/TableAmb_RegimeSortie.h"
 #include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
@@ -89,6 +99,7 @@
 #include "model/tables/TableAmb_RelationDossierInfoMedical.h"
 #include "model/tables/TableAmb_RelationEleveJeuCoefficient.h"
 #include "model/tables/TableAmb_RelationGroupeComposante.h"
+#include "model/tables/TableAmb_RelationMatiereEleve.h"
 #include "model/tables/TableAmb_RelationNiveauPeriodeNotation.h"
 #include "model/tables/TableAmb_RelationPersonnelRessource.h"
 #include "model/tables/TableAmb_RelationRessourceEleve.h"
@@ -98,6 +109,7 @@
 #include "model/tables/TableAmb_Salle.h"
 #include "model/tables/TableAmb_Site.h"
 #include "model/tables/TableAmb_StatsUtilisateurInternet.h"
+#include "model/tables/TableAmb_StatutEleve.h"
 #include "model/tables/Type_RessourceEx.h"
 #include "model/tables/decl/AbsencesRessources.h"
 #include "model/tables/decl/CahierDeTexte.h"
@@ -434,6 +446,14 @@ void TBaseXiAmb::CreerRequetesVisu() {
     AjouterRequetes(new TRequetesVisuAuthentifiant(this));
 
     // Persons
+    AjouterRequetes(new TRequetesVisuEleve(
+        this, &ParametresAnnee(), &Xi<TXiEleve>(), &Xi<TXiCompagnieAssurance>(), &Xi<TXiMutuelle>(),
+        &Xi<TXiRaisonNonCotisationMutuelle>(), &Xi<TXiExamenScolaire>(), &Xi<TXiGroupe>(), &Xi<TXiJeuCoefficient>(),
+        &Xi<TXiMatiere>(), &Xi<TXiMEF>(), &Xi<TXiMotifDeSortie>(), &Xi<TXiPays>(), &Xi<TXiProvenance>(),
+        &Xi<TXiRelationMatiereEleve>(), &Xi<TXiStatutEleve>(), &Requetes<TRequetesCoordonnees>(),
+        &Requetes<TRequetesEleve>(), &Requetes<TRequetesVisuCoordonnees>(), &Requetes<TRequetesVisuEtablissement>(),
+        &Requetes<TRequetesVisuRegimes>(), &Requetes<TRequetesVisuVille>(), &Requetes<TRequetesVisuCivilite>(),
+        &Xi<TXiPeriodeNotation>()));
 
     // Classes, groups and services
 
