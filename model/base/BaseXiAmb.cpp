@@ -6,14 +6,19 @@
 #include "model/queries/RequetesVisu_Civilite.h"
 #include "model/queries/RequetesVisu_Coordonnees.h"
 #include "model/queries/RequetesVisu_Departement.h"
+#include "model/queries/RequetesVisu_DomaineProfessionnel.h"
 #include "model/queries/RequetesVisu_Eleve.h"
+#include "model/queries/RequetesVisu_Entreprise.h"
 #include "model/queries/RequetesVisu_Etablissement.h"
 #include "model/queries/RequetesVisu_EtablissementBase.h"
 #include "model/queries/RequetesVisu_Jour.h"
+#include "model/queries/RequetesVisu_Metier.h"
 #include "model/queries/RequetesVisu_Pays.h"
 #include "model/queries/RequetesVisu_Places.h"
 #include "model/queries/RequetesVisu_Questionnaire.h"
 #include "model/queries/RequetesVisu_Regimes.h"
+#include "model/queries/RequetesVisu_ResponsableEntreprise.h"
+#include "model/queries/RequetesVisu_SiegeSocial.h"
 #include "model/queries/RequetesVisu_Ville.h"
 #include "model/queries/Requetes_Alternance.h"
 #include "model/queries/Requetes_Authentifiant.h"
@@ -68,10 +73,12 @@
 #include "model/tables/TableAmb_Departement.h"
 #include "model/tables/TableAmb_Eleve.h"
 #include "model/tables/TableAmb_EleveGEP.h"
+#include "model/tables/TableAmb_Entreprise.h"
 #include "model/tables/TableAmb_Etablissement.h"
 #include "model/tables/TableAmb_EtablissementBase.h"
 #include "model/tables/TableAmb_ExamenScolaire.h"
 #include "model/tables/TableAmb_Filiere.h"
+#include "model/tables/TableAmb_FonctionEntreprise.h"
 #include "model/tables/TableAmb_Groupe.h"
 #include "model/tables/TableAmb_InfosLivretScolaireEleve.h"
 #include "model/tables/TableAmb_InspecteurPedagogique.h"
@@ -98,6 +105,7 @@
 #include "model/tables/TableAmb_RelationCoursRessource.h"
 #include "model/tables/TableAmb_RelationDossierInfoMedical.h"
 #include "model/tables/TableAmb_RelationEleveJeuCoefficient.h"
+#include "model/tables/TableAmb_RelationEntrepriseMetier.h"
 #include "model/tables/TableAmb_RelationGroupeComposante.h"
 #include "model/tables/TableAmb_RelationMatiereEleve.h"
 #include "model/tables/TableAmb_RelationNiveauPeriodeNotation.h"
@@ -107,6 +115,7 @@
 #include "model/tables/TableAmb_Responsable.h"
 #include "model/tables/TableAmb_SaisiePrecision.h"
 #include "model/tables/TableAmb_Salle.h"
+#include "model/tables/TableAmb_SiegeSocial.h"
 #include "model/tables/TableAmb_Site.h"
 #include "model/tables/TableAmb_StatsUtilisateurInternet.h"
 #include "model/tables/TableAmb_StatutEleve.h"
@@ -120,6 +129,8 @@
 #include "model/tables/decl/Evaluations.h"
 #include "model/tables/decl/Historiques.h"
 #include "model/tables/decl/ImportsEtAHE.h"
+#include "model/tables/decl/Metiers.h"
+#include "model/tables/decl/PreparationStages.h"
 #include "model/tables/decl/PublicationInternet.h"
 #include "model/tables/decl/Questionnaires.h"
 #include "model/tables/decl/Rencontres.h"
@@ -466,6 +477,18 @@ void TBaseXiAmb::CreerRequetesVisu() {
     // Competences
 
     // Internships
+    AjouterRequetes(new TRequetesVisuMetier(this, &Xi<TXiMetier>()));
+    AjouterRequetes(new TRequetesVisuDomaineProfessionnel(this, &Xi<TXiDomaineProfessionnel>()));
+    AjouterRequetes(new TRequetesVisuSiegeSocial(this, &Xi<TXiSiegeSocial>(), &Xi<TXiCompagnieAssurance>(),
+                                                 &Requetes<TRequetesVisuCoordonnees>()));
+    AjouterRequetes(new TRequetesVisuEntreprise(
+        this, &Xi<TXiEntreprise>(), &Requetes<TRequetesVisuSiegeSocial>(), &Xi<TXiCompagnieAssurance>(),
+        &Requetes<TRequetesVisuMetier>(), &Xi<TXiRelationEntrepriseMetier>(),
+        &Requetes<TRequetesVisuDomaineProfessionnel>(), &Requetes<TRequetesVisuCoordonnees>()));
+    AjouterRequetes(new TRequetesVisuResponsableEntreprise(this, &Xi<TXiEntreprise>(),
+                                                           &Requetes<TRequetesVisuCoordonnees>(),
+                                                           &Requetes<TRequetesVisuCivilite>(),
+                                                           &Xi<TXiFonctionEntreprise>(), &Xi<TXiMaitreDeStage>()));
 }
 
 TXiClientServeur_* TBaseXiAmb::TableParGenreRessource(TypeGenreRessource AGenre) const {
