@@ -2,6 +2,7 @@
 
 #include "core/containers/Stockage.h"
 #include "model/queries/RequetesVisu_Authentifiant.h"
+#include "model/queries/RequetesVisu_AuthentifiantMaitreDeStage.h"
 #include "model/queries/RequetesVisu_CalculMoyenne.h"
 #include "model/queries/RequetesVisu_Civilite.h"
 #include "model/queries/RequetesVisu_Coordonnees.h"
@@ -12,6 +13,7 @@
 #include "model/queries/RequetesVisu_Etablissement.h"
 #include "model/queries/RequetesVisu_EtablissementBase.h"
 #include "model/queries/RequetesVisu_Jour.h"
+#include "model/queries/RequetesVisu_MaitreDeStage.h"
 #include "model/queries/RequetesVisu_Metier.h"
 #include "model/queries/RequetesVisu_Pays.h"
 #include "model/queries/RequetesVisu_Places.h"
@@ -489,6 +491,12 @@ void TBaseXiAmb::CreerRequetesVisu() {
                                                            &Requetes<TRequetesVisuCoordonnees>(),
                                                            &Requetes<TRequetesVisuCivilite>(),
                                                            &Xi<TXiFonctionEntreprise>(), &Xi<TXiMaitreDeStage>()));
+    AjouterRequetes(
+        new TRequetesVisuAuthentifiantMaitreDeStage(this, &Requetes<TRequetesAuthentifiantMaitreDeStage>()));
+    AjouterRequetes(new TRequetesVisuMaitreDeStage(
+        this, &Requetes<TRequetesVisuAuthentifiantMaitreDeStage>(), &Requetes<TRequetesVisuCivilite>(),
+        &Requetes<TRequetesVisuCoordonnees>(), &Requetes<TRequetesVisuEntreprise>(), &Xi<TXiMaitreDeStage>(),
+        &Xi<TXiFonctionEntreprise>()));
 }
 
 TXiClientServeur_* TBaseXiAmb::TableParGenreRessource(TypeGenreRessource AGenre) const {
