@@ -3,6 +3,7 @@
 #include "core/containers/Stockage.h"
 #include "model/queries/RequetesVisu_Authentifiant.h"
 #include "model/queries/RequetesVisu_AuthentifiantMaitreDeStage.h"
+#include "model/queries/RequetesVisu_AuthentifiantResponsable.h"
 #include "model/queries/RequetesVisu_CalculMoyenne.h"
 #include "model/queries/RequetesVisu_Civilite.h"
 #include "model/queries/RequetesVisu_Coordonnees.h"
@@ -12,13 +13,18 @@
 #include "model/queries/RequetesVisu_Entreprise.h"
 #include "model/queries/RequetesVisu_Etablissement.h"
 #include "model/queries/RequetesVisu_EtablissementBase.h"
+#include "model/queries/RequetesVisu_Famille.h"
 #include "model/queries/RequetesVisu_Jour.h"
+#include "model/queries/RequetesVisu_LienParente.h"
 #include "model/queries/RequetesVisu_MaitreDeStage.h"
 #include "model/queries/RequetesVisu_Metier.h"
 #include "model/queries/RequetesVisu_Pays.h"
 #include "model/queries/RequetesVisu_Places.h"
+#include "model/queries/RequetesVisu_Profession.h"
 #include "model/queries/RequetesVisu_Questionnaire.h"
 #include "model/queries/RequetesVisu_Regimes.h"
+#include "model/queries/RequetesVisu_RelationEleveResponsable.h"
+#include "model/queries/RequetesVisu_Responsable.h"
 #include "model/queries/RequetesVisu_ResponsableEntreprise.h"
 #include "model/queries/RequetesVisu_SiegeSocial.h"
 #include "model/queries/RequetesVisu_Ville.h"
@@ -33,6 +39,7 @@
 #include "model/queries/Requetes_JourFerie.h"
 #include "model/queries/Requetes_Pays.h"
 #include "model/queries/Requetes_Places.h"
+#include "model/queries/Requetes_Profession.h"
 #include "model/queries/Requetes_Questionnaire.h"
 #include "model/queries/Requetes_SaisiePrecision.h"
 #include "model/queries/Requetes_Salle.h"
@@ -79,6 +86,7 @@
 #include "model/tables/TableAmb_Etablissement.h"
 #include "model/tables/TableAmb_EtablissementBase.h"
 #include "model/tables/TableAmb_ExamenScolaire.h"
+#include "model/tables/TableAmb_Famille.h"
 #include "model/tables/TableAmb_Filiere.h"
 #include "model/tables/TableAmb_FonctionEntreprise.h"
 #include "model/tables/TableAmb_Groupe.h"
@@ -86,6 +94,7 @@
 #include "model/tables/TableAmb_InspecteurPedagogique.h"
 #include "model/tables/TableAmb_JeuCoefficient.h"
 #include "model/tables/TableAmb_JourFerie.h"
+#include "model/tables/TableAmb_LienParente.h"
 #include "model/tables/TableAmb_MEF.h"
 #include "model/tables/TableAmb_MaitreDeStage.h"
 #include "model/tables/TableAmb_Matiere.h"
@@ -98,6 +107,7 @@
 #include "model/tables/TableAmb_PeriodeNotation.h"
 #include "model/tables/TableAmb_Personnel.h"
 #include "model/tables/TableAmb_Professeur.h"
+#include "model/tables/TableAmb_Profession.h"
 #include "model/tables/TableAmb_Provenance.h"
 #include "model/tables/TableAmb_Questionnaire.h"
 #include "model/tables/TableAmb_RaisonNonCotisationMutuelle.h"
@@ -107,7 +117,9 @@
 #include "model/tables/TableAmb_RelationCoursRessource.h"
 #include "model/tables/TableAmb_RelationDossierInfoMedical.h"
 #include "model/tables/TableAmb_RelationEleveJeuCoefficient.h"
+#include "model/tables/TableAmb_RelationEleveResponsable.h"
 #include "model/tables/TableAmb_RelationEntrepriseMetier.h"
+#include "model/tables/TableAmb_RelationFamille.h"
 #include "model/tables/TableAmb_RelationGroupeComposante.h"
 #include "model/tables/TableAmb_RelationMatiereEleve.h"
 #include "model/tables/TableAmb_RelationNiveauPeriodeNotation.h"
@@ -115,6 +127,7 @@
 #include "model/tables/TableAmb_RelationRessourceEleve.h"
 #include "model/tables/TableAmb_RelationSalles.h"
 #include "model/tables/TableAmb_Responsable.h"
+#include "model/tables/TableAmb_ResponsableGEP.h"
 #include "model/tables/TableAmb_SaisiePrecision.h"
 #include "model/tables/TableAmb_Salle.h"
 #include "model/tables/TableAmb_SiegeSocial.h"
@@ -459,6 +472,8 @@ void TBaseXiAmb::CreerRequetesVisu() {
     AjouterRequetes(new TRequetesVisuAuthentifiant(this));
 
     // Persons
+    AjouterRequetes(new TRequetesProfession(this, &Xi<TXiProfession>(), &Xi<TXiResponsable>(),
+                                            &Xi<TXiResponsableGEP>()));
     AjouterRequetes(new TRequetesVisuEleve(
         this, &ParametresAnnee(), &Xi<TXiEleve>(), &Xi<TXiCompagnieAssurance>(), &Xi<TXiMutuelle>(),
         &Xi<TXiRaisonNonCotisationMutuelle>(), &Xi<TXiExamenScolaire>(), &Xi<TXiGroupe>(), &Xi<TXiJeuCoefficient>(),
@@ -467,6 +482,15 @@ void TBaseXiAmb::CreerRequetesVisu() {
         &Requetes<TRequetesEleve>(), &Requetes<TRequetesVisuCoordonnees>(), &Requetes<TRequetesVisuEtablissement>(),
         &Requetes<TRequetesVisuRegimes>(), &Requetes<TRequetesVisuVille>(), &Requetes<TRequetesVisuCivilite>(),
         &Xi<TXiPeriodeNotation>()));
+    AjouterRequetes(new TRequetesVisuResponsable(this, &Xi<TXiResponsable>(), &Requetes<TRequetesVisuCivilite>(),
+                                                 &Requetes<TRequetesVisuCoordonnees>()));
+    AjouterRequetes(new TRequetesVisuRelationEleveResponsable(this, &Xi<TXiRelationEleveResponsable>(),
+                                                              &Requetes<TRequetesVisuResponsable>()));
+    AjouterRequetes(new TRequetesVisuLienParente(this, &Xi<TXiLienParente>()));
+    AjouterRequetes(
+        new TRequetesVisuFamille(this, &Xi<TXiFamille>(), &Xi<TXiRelationFamille>(), &Xi<TXiSousFamille>()));
+    AjouterRequetes(new TRequetesVisuProfession(this, &Xi<TXiProfession>(), &Xi<TXiResponsable>()));
+    AjouterRequetes(new TRequetesVisuAuthentifiantResponsable(this, &Requetes<TRequetesAuthentifiantResponsable>()));
 
     // Classes, groups and services
 
