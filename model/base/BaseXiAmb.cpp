@@ -2,18 +2,32 @@
 
 #include "core/containers/Stockage.h"
 #include "model/queries/RequetesVisu_Authentifiant.h"
+#include "model/queries/RequetesVisu_AuthentifiantMaitreDeStage.h"
+#include "model/queries/RequetesVisu_AuthentifiantResponsable.h"
 #include "model/queries/RequetesVisu_CalculMoyenne.h"
 #include "model/queries/RequetesVisu_Civilite.h"
 #include "model/queries/RequetesVisu_Coordonnees.h"
 #include "model/queries/RequetesVisu_Departement.h"
+#include "model/queries/RequetesVisu_DomaineProfessionnel.h"
+#include "model/queries/RequetesVisu_Eleve.h"
+#include "model/queries/RequetesVisu_Entreprise.h"
 #include "model/queries/RequetesVisu_Etablissement.h"
 #include "model/queries/RequetesVisu_EtablissementBase.h"
+#include "model/queries/RequetesVisu_Famille.h"
 #include "model/queries/RequetesVisu_Jour.h"
+#include "model/queries/RequetesVisu_LienParente.h"
+#include "model/queries/RequetesVisu_MaitreDeStage.h"
+#include "model/queries/RequetesVisu_Metier.h"
 #include "model/queries/RequetesVisu_Pays.h"
 #include "model/queries/RequetesVisu_Places.h"
+#include "model/queries/RequetesVisu_Profession.h"
 #include "model/queries/RequetesVisu_Questionnaire.h"
 #include "model/queries/RequetesVisu_Regimes.h"
+#include "model/queries/RequetesVisu_RelationEleveResponsable.h"
 #include "model/queries/RequetesVisu_Rencontre.h"
+#include "model/queries/RequetesVisu_Responsable.h"
+#include "model/queries/RequetesVisu_ResponsableEntreprise.h"
+#include "model/queries/RequetesVisu_SiegeSocial.h"
 #include "model/queries/RequetesVisu_Ville.h"
 #include "model/queries/Requetes_Alternance.h"
 #include "model/queries/Requetes_Appreciation.h"
@@ -31,6 +45,7 @@
 #include "model/queries/Requetes_Modalite.h"
 #include "model/queries/Requetes_Pays.h"
 #include "model/queries/Requetes_Places.h"
+#include "model/queries/Requetes_Profession.h"
 #include "model/queries/Requetes_Questionnaire.h"
 #include "model/queries/Requetes_RegimeEleve.h"
 #include "model/queries/Requetes_RelationMatiereMEF.h"
@@ -78,28 +93,37 @@
 #include "model/tables/TableAmb_Civilite.h"
 #include "model/tables/TableAmb_Classe.h"
 #include "model/tables/TableAmb_CoefficientGeneral.h"
+#include "model/tables/TableAmb_CompagnieAssurance.h"
 #include "model/tables/TableAmb_Coordonnees.h"
 #include "model/tables/TableAmb_Cours.h"
 #include "model/tables/TableAmb_Departement.h"
 #include "model/tables/TableAmb_DivisionGEP.h"
 #include "model/tables/TableAmb_Eleve.h"
 #include "model/tables/TableAmb_EleveGEP.h"
+#include "model/tables/TableAmb_Entreprise.h"
 #include "model/tables/TableAmb_Etablissement.h"
 #include "model/tables/TableAmb_EtablissementBase.h"
 #include "model/tables/TableAmb_Evaluation.h"
 #include "model/tables/TableAmb_EvaluationHistorique.h"
+#include "model/tables/TableAmb_ExamenScolaire.h"
+#include "model/tables/TableAmb_Famille.h"
 #include "model/tables/TableAmb_Filiere.h"
+#include "model/tables/TableAmb_FonctionEntreprise.h"
 #include "model/tables/TableAmb_Groupe.h"
 #include "model/tables/TableAmb_GroupeGEP.h"
 #include "model/tables/TableAmb_Historique.h"
 #include "model/tables/TableAmb_InfosLivretScolaireEleve.h"
 #include "model/tables/TableAmb_InspecteurPedagogique.h"
+#include "model/tables/TableAmb_JeuCoefficient.h"
 #include "model/tables/TableAmb_JourFerie.h"
+#include "model/tables/TableAmb_LienParente.h"
 #include "model/tables/TableAmb_MEF.h"
 #include "model/tables/TableAmb_MaitreDeStage.h"
 #include "model/tables/TableAmb_Matiere.h"
 #include "model/tables/TableAmb_Modalite.h"
 #include "model/tables/TableAmb_ModaliteGEP.h"
+#include "model/tables/TableAmb_MotifDeSortie.h"
+#include "model/tables/TableAmb_Mutuelle.h"
 #include "model/tables/TableAmb_Niveau.h"
 #include "model/tables/TableAmb_PartieDeClasse.h"
 #include "model/tables/TableAmb_Pays.h"
@@ -108,7 +132,10 @@
 #include "model/tables/TableAmb_Personnel.h"
 #include "model/tables/TableAmb_Professeur.h"
 #include "model/tables/TableAmb_ProfesseurGEP.h"
+#include "model/tables/TableAmb_Profession.h"
+#include "model/tables/TableAmb_Provenance.h"
 #include "model/tables/TableAmb_Questionnaire.h"
+#include "model/tables/TableAmb_RaisonNonCotisationMutuelle.h"
 #include "model/tables/TableAmb_RegimeEleve.h"
 #include "model/tables/TableAmb_RegimeSortie.h"
 #include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
@@ -117,6 +144,8 @@
 #include "model/tables/TableAmb_RelationDossierInfoMedical.h"
 #include "model/tables/TableAmb_RelationEleveJeuCoefficient.h"
 #include "model/tables/TableAmb_RelationEleveResponsable.h"
+#include "model/tables/TableAmb_RelationEntrepriseMetier.h"
+#include "model/tables/TableAmb_RelationFamille.h"
 #include "model/tables/TableAmb_RelationGroupeComposante.h"
 #include "model/tables/TableAmb_RelationGroupeDivisionGEP.h"
 #include "model/tables/TableAmb_RelationMatiereEleve.h"
@@ -130,11 +159,13 @@
 #include "model/tables/TableAmb_RelationSalles.h"
 #include "model/tables/TableAmb_Rencontre.h"
 #include "model/tables/TableAmb_Responsable.h"
+#include "model/tables/TableAmb_ResponsableGEP.h"
 #include "model/tables/TableAmb_SaisiePrecision.h"
 #include "model/tables/TableAmb_Salle.h"
 #include "model/tables/TableAmb_Service.h"
 #include "model/tables/TableAmb_ServiceGEP.h"
 #include "model/tables/TableAmb_SessionRencontre.h"
+#include "model/tables/TableAmb_SiegeSocial.h"
 #include "model/tables/TableAmb_Site.h"
 #include "model/tables/TableAmb_SousMatiere.h"
 #include "model/tables/TableAmb_StatsUtilisateurInternet.h"
@@ -150,6 +181,8 @@
 #include "model/tables/decl/Evaluations.h"
 #include "model/tables/decl/Historiques.h"
 #include "model/tables/decl/ImportsEtAHE.h"
+#include "model/tables/decl/Metiers.h"
+#include "model/tables/decl/PreparationStages.h"
 #include "model/tables/decl/PublicationInternet.h"
 #include "model/tables/decl/Questionnaires.h"
 #include "model/tables/decl/Rencontres.h"
@@ -506,6 +539,25 @@ void TBaseXiAmb::CreerRequetesVisu() {
     AjouterRequetes(new TRequetesVisuAuthentifiant(this));
 
     // Persons
+    AjouterRequetes(new TRequetesProfession(this, &Xi<TXiProfession>(), &Xi<TXiResponsable>(),
+                                            &Xi<TXiResponsableGEP>()));
+    AjouterRequetes(new TRequetesVisuEleve(
+        this, &ParametresAnnee(), &Xi<TXiEleve>(), &Xi<TXiCompagnieAssurance>(), &Xi<TXiMutuelle>(),
+        &Xi<TXiRaisonNonCotisationMutuelle>(), &Xi<TXiExamenScolaire>(), &Xi<TXiGroupe>(), &Xi<TXiJeuCoefficient>(),
+        &Xi<TXiMatiere>(), &Xi<TXiMEF>(), &Xi<TXiMotifDeSortie>(), &Xi<TXiPays>(), &Xi<TXiProvenance>(),
+        &Xi<TXiRelationMatiereEleve>(), &Xi<TXiStatutEleve>(), &Requetes<TRequetesCoordonnees>(),
+        &Requetes<TRequetesEleve>(), &Requetes<TRequetesVisuCoordonnees>(), &Requetes<TRequetesVisuEtablissement>(),
+        &Requetes<TRequetesVisuRegimes>(), &Requetes<TRequetesVisuVille>(), &Requetes<TRequetesVisuCivilite>(),
+        &Xi<TXiPeriodeNotation>()));
+    AjouterRequetes(new TRequetesVisuResponsable(this, &Xi<TXiResponsable>(), &Requetes<TRequetesVisuCivilite>(),
+                                                 &Requetes<TRequetesVisuCoordonnees>()));
+    AjouterRequetes(new TRequetesVisuRelationEleveResponsable(this, &Xi<TXiRelationEleveResponsable>(),
+                                                              &Requetes<TRequetesVisuResponsable>()));
+    AjouterRequetes(new TRequetesVisuLienParente(this, &Xi<TXiLienParente>()));
+    AjouterRequetes(
+        new TRequetesVisuFamille(this, &Xi<TXiFamille>(), &Xi<TXiRelationFamille>(), &Xi<TXiSousFamille>()));
+    AjouterRequetes(new TRequetesVisuProfession(this, &Xi<TXiProfession>(), &Xi<TXiResponsable>()));
+    AjouterRequetes(new TRequetesVisuAuthentifiantResponsable(this, &Requetes<TRequetesAuthentifiantResponsable>()));
 
     // Classes, groups and services
 
@@ -519,6 +571,24 @@ void TBaseXiAmb::CreerRequetesVisu() {
     // Competences
 
     // Internships
+    AjouterRequetes(new TRequetesVisuMetier(this, &Xi<TXiMetier>()));
+    AjouterRequetes(new TRequetesVisuDomaineProfessionnel(this, &Xi<TXiDomaineProfessionnel>()));
+    AjouterRequetes(new TRequetesVisuSiegeSocial(this, &Xi<TXiSiegeSocial>(), &Xi<TXiCompagnieAssurance>(),
+                                                 &Requetes<TRequetesVisuCoordonnees>()));
+    AjouterRequetes(new TRequetesVisuEntreprise(
+        this, &Xi<TXiEntreprise>(), &Requetes<TRequetesVisuSiegeSocial>(), &Xi<TXiCompagnieAssurance>(),
+        &Requetes<TRequetesVisuMetier>(), &Xi<TXiRelationEntrepriseMetier>(),
+        &Requetes<TRequetesVisuDomaineProfessionnel>(), &Requetes<TRequetesVisuCoordonnees>()));
+    AjouterRequetes(new TRequetesVisuResponsableEntreprise(this, &Xi<TXiEntreprise>(),
+                                                           &Requetes<TRequetesVisuCoordonnees>(),
+                                                           &Requetes<TRequetesVisuCivilite>(),
+                                                           &Xi<TXiFonctionEntreprise>(), &Xi<TXiMaitreDeStage>()));
+    AjouterRequetes(
+        new TRequetesVisuAuthentifiantMaitreDeStage(this, &Requetes<TRequetesAuthentifiantMaitreDeStage>()));
+    AjouterRequetes(new TRequetesVisuMaitreDeStage(
+        this, &Requetes<TRequetesVisuAuthentifiantMaitreDeStage>(), &Requetes<TRequetesVisuCivilite>(),
+        &Requetes<TRequetesVisuCoordonnees>(), &Requetes<TRequetesVisuEntreprise>(), &Xi<TXiMaitreDeStage>(),
+        &Xi<TXiFonctionEntreprise>()));
 }
 
 TXiClientServeur_* TBaseXiAmb::TableParGenreRessource(TypeGenreRessource AGenre) const {
