@@ -17,6 +17,7 @@
 #include "core/values/ModulesValeurs.h"
 #include "store/commands/ModulesCommandes.h"
 #include "store/verification/Verification.h"
+#include "ui/controls/Saisies.h"
 
 namespace vsm {
 
@@ -44,6 +45,7 @@ const TModule* const kModules[] = {
     &ModuleHooksTraduction,
     &ModuleServiceNTOrvandel,
     &ModuleApplicationOrvandel,
+    &ModuleSaisies,
 };
 } // namespace
 

@@ -1,7 +1,36 @@
 #include "model/base/BaseXiAmb.h"
 
 #include "core/containers/Stockage.h"
+#include "model/queries/RequetesVisu_Authentifiant.h"
+#include "model/queries/RequetesVisu_CalculMoyenne.h"
+#include "model/queries/RequetesVisu_Civilite.h"
+#include "model/queries/RequetesVisu_Coordonnees.h"
+#include "model/queries/RequetesVisu_Departement.h"
+#include "model/queries/RequetesVisu_Etablissement.h"
+#include "model/queries/RequetesVisu_EtablissementBase.h"
+#include "model/queries/RequetesVisu_Jour.h"
+#include "model/queries/RequetesVisu_Pays.h"
+#include "model/queries/RequetesVisu_Places.h"
+#include "model/queries/RequetesVisu_Questionnaire.h"
+#include "model/queries/RequetesVisu_Regimes.h"
+#include "model/queries/RequetesVisu_Ville.h"
 #include "model/queries/Requetes_Alternance.h"
+#include "model/queries/Requetes_Authentifiant.h"
+#include "model/queries/Requetes_CalculMoyenne.h"
+#include "model/queries/Requetes_Coordonnees.h"
+#include "model/queries/Requetes_Domaines.h"
+#include "model/queries/Requetes_Eleve.h"
+#include "model/queries/Requetes_Etablissement.h"
+#include "model/queries/Requetes_EtablissementBase.h"
+#include "model/queries/Requetes_JourFerie.h"
+#include "model/queries/Requetes_Pays.h"
+#include "model/queries/Requetes_Places.h"
+#include "model/queries/Requetes_Questionnaire.h"
+#include "model/queries/Requetes_SaisiePrecision.h"
+#include "model/queries/Requetes_Salle.h"
+#include "model/queries/Requetes_Site.h"
+#include "model/queries/Requetes_StatsUtilisateurInternet.h"
+#include "model/queries/Requetes_SuppressionArticleVesmarin.h"
 #include "model/settings/ParametresAbsenceEleve.h"
 #include "model/settings/ParametresAnnee.h"
 #include "model/settings/ParametresBrevet.h"
@@ -27,11 +56,48 @@
 #include "model/settings/ParametresSelonPays.h"
 #include "model/tables/DescripteursCalendrier.h"
 #include "model/tables/TableAmb_Alternance.h"
+#include "model/tables/TableAmb_Authentifiant.h"
+#include "model/tables/TableAmb_CahierDeTexte.h"
 #include "model/tables/TableAmb_Calendrier.h"
+#include "model/tables/TableAmb_Civilite.h"
+#include "model/tables/TableAmb_Classe.h"
+#include "model/tables/TableAmb_Coordonnees.h"
 #include "model/tables/TableAmb_Cours.h"
+#include "model/tables/TableAmb_Departement.h"
 #include "model/tables/TableAmb_Eleve.h"
+#include "model/tables/TableAmb_EleveGEP.h"
+#include "model/tables/TableAmb_Etablissement.h"
+#include "model/tables/TableAmb_EtablissementBase.h"
+#include "model/tables/TableAmb_Filiere.h"
+#include "model/tables/TableAmb_Groupe.h"
+#include "model/tables/TableAmb_InfosLivretScolaireEleve.h"
+#include "model/tables/TableAmb_InspecteurPedagogique.h"
+#include "model/tables/TableAmb_JourFerie.h"
+#include "model/tables/TableAmb_MaitreDeStage.h"
+#include "model/tables/TableAmb_Niveau.h"
+#include "model/tables/TableAmb_PartieDeClasse.h"
+#include "model/tables/TableAmb_Pays.h"
+#include "model/tables/TableAmb_PeriodeCalendrier.h"
+#include "model/tables/TableAmb_PeriodeNotation.h"
+#include "model/tables/TableAmb_Personnel.h"
+#include "model/tables/TableAmb_Professeur.h"
+#include "model/tables/TableAmb_Questionnaire.h"
+#include "model/tables/TableAmb_RegimeEleve.h"
+#include "model/tables/TableAmb_RegimeSortie.h"
 #include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "model/tables/TableAmb_RelationCoursRessource.h"
 #include "model/tables/TableAmb_RelationDossierInfoMedical.h"
+#include "model/tables/TableAmb_RelationEleveJeuCoefficient.h"
+#include "model/tables/TableAmb_RelationGroupeComposante.h"
+#include "model/tables/TableAmb_RelationNiveauPeriodeNotation.h"
+#include "model/tables/TableAmb_RelationPersonnelRessource.h"
+#include "model/tables/TableAmb_RelationRessourceEleve.h"
+#include "model/tables/TableAmb_RelationSalles.h"
+#include "model/tables/TableAmb_Responsable.h"
+#include "model/tables/TableAmb_SaisiePrecision.h"
+#include "model/tables/TableAmb_Salle.h"
+#include "model/tables/TableAmb_Site.h"
+#include "model/tables/TableAmb_StatsUtilisateurInternet.h"
 #include "model/tables/Type_RessourceEx.h"
 #include "model/tables/decl/AbsencesRessources.h"
 #include "model/tables/decl/CahierDeTexte.h"
@@ -107,7 +173,7 @@ void TBaseXiAmb::CreerParametres() {
     FParametresGrille = AjouterParametresAmb("TParametresGrille", new TParametresGrille);
     FParametresAnnee = AjouterParametresAmb("TParametresAnnee", new TParametresAnnee(FParametresGrille));
     FParametresCalculateur = AjouterParametresAmb("TParametresCalculateur", new TParametresCalculateur(FParametresGrille));
-    FParametresConfiguration = AjouterParametresAmb("TParametresConfiguration", new TParametresConfiguration(FParametresAnnee));
+    FParametresConfiguration = AjouterParametresAmb("TParametresConfiguration", new TParametresConfiguration(&ParametresAnnee()));
     FParametresIdentite = AjouterParametresAmb("TParametresIdentite", new TParametresIdentite);
     FParametresImpression = AjouterParametresAmb("TParametresImpression", new TParametresImpression);
     FParametresLibelle = AjouterParametresAmb("TParametresLibelle", new TParametresLibelle(FParametresGrille));
@@ -263,20 +329,70 @@ void TBaseXiAmb::CreerRequetes() {
     TBaseXi::CreerRequetes();
 
     // Averages and questionnaires
+    AjouterRequetes(new TRequetesCalculMoyenne(this, &ParametresNotation()));
+    AjouterRequetes(new TRequetesQuestionnaire(this, &Xi<TXiCahierDeTexte>(), &Requetes<TRequetesCalculMoyenne>(),
+                                               &Xi<TXiQuestionnaire>()));
+    AjouterRequetes(new TRequetesSaisiePrecision(this, &Xi<TXiSaisiePrecision>(), &Xi<TXiRelationCoursRessource>()));
 
     // Students of classes and groups
+    AjouterRequetes(new TRequetesEleve(
+        this, &ParametresAnnee(), &Xi<TXiClasse>(), &Xi<TXiEleve>(), &Xi<TXiEtablissementBase>(), &Xi<TXiGroupe>(),
+        &Xi<TXiPartieDeClasse>(), &Xi<TXiPeriodeNotation>(), &Xi<TXiRelationEleveJeuCoefficient>(),
+        &Xi<TXiRelationGroupeComposante>(), &Xi<TXiRelationNiveauPeriodeNotation>(),
+        &Xi<TXiRelationPersonnelRessource>(), &Xi<TXiRelationRessourceEleve>(), &Xi<TXiInfosLivretScolaireEleve>(),
+        &Xi<TXiNiveau>(), &Xi<TXiFiliere>()));
 
     // Week domains and places
     AjouterRequetes(new TRequetesAlternance(this, &Xi<TXiAlternance>(), &Xi<TXiCalendrier>(), &Xi<TXiCours>(),
                                             &Xi<TXiRelationAlternancePeriodeCalendrierCalendrier>()));
+    AjouterRequetes(new TRequetesDomaines(this, &Xi<TXiCalendrier>(), &Xi<TXiPeriodeCalendrier>(),
+                                          &Xi<TXiRelationAlternancePeriodeCalendrierCalendrier>(),
+                                          &Xi<TXiJourFerie>(), ParametresAnnee(), ParametresGrille(),
+                                          ParametresConfiguration()));
+    AjouterRequetes(new TRequetesPlaces(this, &Xi<TXiJourFerie>(), ParametresGrille(), ParametresAnnee(),
+                                        ParametresLibelle()));
+    AjouterRequetes(new TRequetesJourFerie(this, &Xi<TXiJourFerie>(), ParametresAnnee(), ParametresGrille(),
+                                           Requetes<TRequetesPlaces>()));
 
     // Contact details and establishments
+    AjouterRequetes(new TRequetesCoordonnees(this, &Xi<TXiCoordonnees>(), &Xi<TXiVille>(), &Xi<TXiPays>(),
+                                             &Xi<TXiDepartement>()));
+    AjouterRequetes(new TRequetesPays(this, &Xi<TXiPays>(), &Xi<TXiEleve>(), &Xi<TXiEleveGEP>(),
+                                      &Xi<TXiResponsable>(), &Xi<TXiProfesseur>()));
+    AjouterRequetes(new TRequetesSalle(this, &Xi<TXiSalle>(), &Xi<TXiRelationSalles>()));
+    AjouterRequetes(new TRequetesSite(this, &Xi<TXiSite>(), &Xi<TXiSalle>()));
+    AjouterRequetes(new TRequetesEtablissement(this, &Xi<TXiEtablissement>(), &Xi<TXiCoordonnees>(), &Xi<TXiVille>(),
+                                               &Xi<TXiPays>(), &Xi<TXiDepartement>(),
+                                               &Requetes<TRequetesCoordonnees>()));
+    AjouterRequetes(new TRequetesEtablissementBase(this, &Xi<TXiEtablissement>(), &Xi<TXiEtablissementBase>(),
+                                                   &Xi<TXiCoordonnees>(), &Requetes<TRequetesCoordonnees>(),
+                                                   &Requetes<TRequetesEtablissement>()));
 
     // Credentials and deleted articles
+    AjouterRequetes(new TRequetesAuthentifiantEleve(this, &Xi<TXiAuthentifiant>(), &ParametresConfiguration(),
+                                                    &Xi<TXiEleve>()));
+    AjouterRequetes(new TRequetesAuthentifiantInspecteur(this, &Xi<TXiAuthentifiant>(), &ParametresConfiguration(),
+                                                         &Xi<TXiInspecteurPedagogique>()));
+    AjouterRequetes(new TRequetesAuthentifiantMaitreDeStage(this, &Xi<TXiAuthentifiant>(), &ParametresConfiguration(),
+                                                            &Xi<TXiMaitreDeStage>()));
+    AjouterRequetes(new TRequetesAuthentifiantPersonnel(this, &Xi<TXiAuthentifiant>(), &ParametresConfiguration(),
+                                                        &Xi<TXiPersonnel>()));
+    AjouterRequetes(new TRequetesAuthentifiantProfesseur(this, &Xi<TXiAuthentifiant>(), &ParametresConfiguration(),
+                                                         &Xi<TXiProfesseur>()));
+    AjouterRequetes(new TRequetesAuthentifiantResponsable(this, &Xi<TXiAuthentifiant>(), &ParametresConfiguration(),
+                                                          &Xi<TXiResponsable>()));
+    AjouterRequetes(new TRequetesStatsUtilisateurInternet(this, &Xi<TXiStatsUtilisateurInternet>(), &ParametresAnnee()));
+    AjouterRequetes(new TRequetesSuppressionArticleVesmarin(this, &ParametresVesmarin()));
 
-    // Groups, classes, levels, regimes and statuses
+    // Groups, classes and levels
 
-    // Grading services, assessments, coefficients and report cards
+    // Regimes and statuses
+
+    // Grading services and assessments
+
+    // Coefficients, report cards and subjects
+
+    // Parent-teacher meetings
 
     // Courses
 
@@ -290,15 +406,38 @@ void TBaseXiAmb::CreerRequetes() {
 void TBaseXiAmb::CreerRequetesVisu() {
     TBaseXi::CreerRequetesVisu();
 
+    // Days and places
+    AjouterRequetes(new TRequetesVisuJour(this, ParametresGrille()));
+    AjouterRequetes(new TRequetesVisuPlaces(this, Requetes<TRequetesPlaces>(), Requetes<TRequetesVisuJour>(),
+                                            ParametresLibelle(), ParametresGrille()));
+
     // Grades
+    AjouterRequetes(new TRequetesVisuCalculMoyenne(this, &Requetes<TRequetesCalculMoyenne>()));
+    AjouterRequetes(new TRequetesVisuQuestionnaire(this, &Xi<TXiQuestionnaire>()));
 
     // Contact details, establishments and regimes
+    AjouterRequetes(new TRequetesVisuCivilite(this, &Xi<TXiCivilite>()));
+    AjouterRequetes(new TRequetesVisuDepartement(this, &Xi<TXiDepartement>()));
+    AjouterRequetes(new TRequetesVisuPays(this, &Xi<TXiPays>()));
+    AjouterRequetes(
+        new TRequetesVisuRegimes(this, &Xi<TXiRegimeEleve>(), &Xi<TXiRegimeSortie>(), &Xi<TXiEleve>()));
+    AjouterRequetes(new TRequetesVisuVille(this, &Xi<TXiVille>(), &Xi<TXiDepartement>()));
+    AjouterRequetes(new TRequetesVisuCoordonnees(this, &Requetes<TRequetesCoordonnees>(),
+                                                 &Requetes<TRequetesVisuPays>(), &Xi<TXiVille>()));
+    AjouterRequetes(new TRequetesVisuEtablissement(this, &Xi<TXiEtablissement>(),
+                                                   &Requetes<TRequetesEtablissement>()));
+    AjouterRequetes(new TRequetesVisuEtablissementBase(
+        this, &Xi<TXiEtablissementBase>(), &Xi<TXiEtablissement>(), &Requetes<TRequetesEtablissement>(),
+        &Requetes<TRequetesEtablissementBase>(), &Requetes<TRequetesVisuEtablissement>()));
 
     // Credentials
+    AjouterRequetes(new TRequetesVisuAuthentifiant(this));
 
     // Persons
 
     // Classes, groups and services
+
+    // Parent-teacher meetings
 
     // Courses
 
@@ -393,7 +532,7 @@ void TBaseXiAmb::MettreAJourApresLecture() {
         cours.LireArticle(n, c);
         const bool regulier = c.StatutCours == TypeStatutCours::EnseignementNormal;
         const bool automatique =
-            regulier && FRequetesAlternance->GetAlternanceDuCours(c) == c.NumeroAlternance;
+            regulier && Requetes<TRequetesAlternance>().GetAlternanceDuCours(c) == c.NumeroAlternance;
         if (automatique == c.AlternanceAutomatique && regulier == c.DansDomaine)
             continue;
         c.AlternanceAutomatique = automatique;

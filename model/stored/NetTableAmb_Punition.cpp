@@ -3,6 +3,7 @@
 #include "core/journal/DebugLogger.h"
 #include "core/options/Type_ProduitOrvandel.h"
 #include "model/base/BaseXiAmb.h"
+#include "model/queries/Requetes_Places.h"
 #include "model/settings/ParametresAnnee.h"
 #include "model/stored/NetTableAmb_Dossier.h"
 #include "model/tables/TableAmb_Personnel.h"
@@ -96,9 +97,14 @@ void ApresInstanciationPunition(TNetBase* ANetBase, TNetXi* ANet) {
         !(ANetBase->GetVersionBase() < TypeVersion({22}, QString())))
         return;
     auto* base = dynamic_cast<TBaseXiAmb*>(ANetBase->BaseXi());
-    convertisseurs->AjouterConvertisseur(
-        QString::fromUtf16(NomConvertisseurPunitionKorAvant22),
-        IPtr<IInterface>(static_cast<IConvertisseurPostLecture*>(Creer<TConvertisseurPunitionKorAvant22_0_0>(base))));
+    auto* convertisseur = Creer<TConvertisseurPunitionKorAvant22_0_0>(base);
+    if (base) {
+        TRequetesPlaces* places = &base->Requetes<TRequetesPlaces>();
+        convertisseur->SetPlaces({[places](TDateTime ADateHeure) { return places->GetPlaceDeDateHeure(ADateHeure); },
+                                  [places](uint32_t APlace) { return places->GetDateHeureDePlace(APlace, false); }});
+    }
+    convertisseurs->AjouterConvertisseur(QString::fromUtf16(NomConvertisseurPunitionKorAvant22),
+                                         IPtr<IInterface>(static_cast<IConvertisseurPostLecture*>(convertisseur)));
 }
 
 // --- Scheduled executions

@@ -182,9 +182,9 @@ void TBaseXi::AjouterTable(TXiClientServeur_* ATable) {
 
 void TBaseXi::AjouterRequetes(TRequetesXi* ARequetes) {
     if (!FRequetesParClasse.emplace(std::type_index(typeid(*ARequetes)), ARequetes).second) {
+        const QString nom = NomDeClasse(typeid(*ARequetes));
         ARequetes->Detruire();
-        throw Exception(QStringLiteral("Erreur interne : requêtes \"") + NomDeClasse(typeid(*ARequetes)) +
-                        QStringLiteral("\" déjà créées"));
+        throw Exception(QStringLiteral("Erreur interne : requêtes \"") + nom + QStringLiteral("\" déjà créées"));
     }
     FRequetes.push_back(ARequetes);
 }

@@ -5,6 +5,7 @@
 // requests once the base is read.
 
 #include "core/options/Type_ProduitOrvandel.h"
+#include "model/queries/Requetes_Places.h"
 #include "model/settings/ParametresAnnee.h"
 #include "model/stored/NetTableAmb_Dossier.h"
 #include "model/stored/NetTableAmb_Punition.h"
@@ -176,10 +177,29 @@ TEST_F(NetPunitions, WithoutTheGridsPlacesOlderRequestsStayAsRead) {
     auto* convertisseur = ConvertisseurNomme<TConvertisseurPunitionKorAvant22_0_0>(
         &Convertisseurs(), QString::fromUtf16(NomConvertisseurPunitionKorAvant22));
     ASSERT_NE(convertisseur, nullptr);
+    convertisseur->SetPlaces({});
     const uint32_t p = Punition(40050, 0);
     convertisseur->AjouterPunition(Ident<TXiPunition>(p));
     EXPECT_FALSE(Convertisseurs().TraiterPostLecture());
     EXPECT_EQ(Punitions().Contenu(p)->PlaceDemandee, 0u);
+}
+
+TEST_F(NetPunitions, TheConverterReadsThePlacesOfTheBasesGrid) {
+    constexpr TDateTime debut = 45537; // Monday 2 September 2024
+    FBase.ParametresAnnee().SetPremiereEtDerniereDate(debut, debut + 300, true);
+    const TDateTime date = debut + 3 + 10.0 / 24;
+    const uint32_t attendue = FBase.Requetes<TRequetesPlaces>().GetPlaceDeDateHeure(date);
+    ASSERT_NE(attendue, 0u) << "a place inside the year";
+    Convertisseurs();
+    Instancier(POV_KORVANE, V({21}));
+    auto* convertisseur = ConvertisseurNomme<TConvertisseurPunitionKorAvant22_0_0>(
+        &Convertisseurs(), QString::fromUtf16(NomConvertisseurPunitionKorAvant22));
+    ASSERT_NE(convertisseur, nullptr);
+    const uint32_t p = Punition(date, 0);
+    convertisseur->AjouterPunition(Ident<TXiPunition>(p));
+    EXPECT_FALSE(Convertisseurs().TraiterPostLecture());
+    EXPECT_EQ(Punitions().Contenu(p)->PlaceDemandee, attendue);
+    EXPECT_FALSE(Punitions().Contenu(p)->HorsCours);
 }
 
 TEST_F(NetPunitions, TheStateIsReadFromItsLowByte) {

@@ -1,0 +1,42 @@
+#include "model/queries/RequetesVisu_Authentifiant.h"
+
+namespace vsm {
+
+namespace {
+
+const QString& TexteMasque() {
+    static const QString texte = QStringLiteral("*****");
+    return texte;
+}
+
+// A value never set holds no scrambled bytes at all: it reads as the empty text.
+QString EnClair(const TypeValeurChiffree& AValeur) {
+    return AValeur.FValeurChiffree.isEmpty() ? QString() : AValeur.GetEnClair();
+}
+
+} // namespace
+
+void TRequetesVisuAuthentifiant::LoginEnClair(const TypeAuthentifiant& AAuthentifiant, QString& ATexte) const {
+    ATexte.clear();
+    ATexte = EnClair(AAuthentifiant.Login);
+}
+
+void TRequetesVisuAuthentifiant::TexteLogin(const TypeAuthentifiant& AAuthentifiant, bool AAfficher,
+                                            QString& ATexte) const {
+    ATexte.clear();
+    if (AAfficher)
+        LoginEnClair(AAuthentifiant, ATexte);
+    else
+        ATexte = TexteMasque();
+}
+
+void TRequetesVisuAuthentifiant::TexteMotDePasse(const TypeAuthentifiant& AAuthentifiant, bool AMasquer,
+                                                 QString& ATexte) const {
+    ATexte.clear();
+    if (AMasquer && AAuthentifiant.MasquerMDP)
+        ATexte = TexteMasque();
+    else
+        ATexte = EnClair(AAuthentifiant.MotDePasse);
+}
+
+} // namespace vsm
