@@ -44,6 +44,9 @@ using essai::V;
 
 class NetTablesAvantAmberon : public ::testing::Test, protected essai::TBaseNetEssai {
 protected:
+    // Reading an older file gives the stored base its converters before the
+    // tables are set up; the translators go into them.
+    NetTablesAvantAmberon() { FNetBase->CreerConvertisseurs(); }
     // An old record through the stored form of that section: whether the
     // form kept it (it keeps none but the orientation comments).
     template <class TNet, class TNetRec, class T>
@@ -65,7 +68,16 @@ protected:
         TypeResponsable r;
         t.InitialiserArticle(r);
         r.Nom = ANom;
+        r.NumeroAuthentifiant = Authentifiant(GConnex_Resp, GAut_Amberon, ANom);
+        r.NumeroAuthentifiantENT = Authentifiant(GConnex_Resp, GAut_ENT, QStringLiteral("ent ") + ANom);
         return t.Creer(r);
+    }
+    uint32_t Authentifiant(TypeGenreConnexion AConnexion, TypeGenreAuthentifiant AGenre, const QString& ALogin) {
+        auto& t = FBase.Xi<TXiAuthentifiant>();
+        TypeAuthentifiant a;
+        t.InitialiserAuthentifiant(AConnexion, AGenre, a);
+        a.Login.SetEnClair(ALogin);
+        return t.Creer(a);
     }
     uint32_t LienParente(const QString& ALibelle) {
         auto& t = FBase.Xi<TXiLienParente>();
@@ -338,8 +350,9 @@ TEST_F(NetEtablissementsAvantAmberon, AHostEstablishmentIsMadeWithItsZone) {
 TEST_F(NetEtablissementsAvantAmberon, OneEstablishmentInBothOldTablesIsMadeOnceWithBothUses) {
     const uint32_t accueil = Accueil(3, QStringLiteral("0690001A"), QStringLiteral("Lycée Ampère"));
     const auto nombre = Etablissements().NombreArticles();
+    ASSERT_NE(accueil, 0u);
     const uint32_t eleve = DEleve(40, QStringLiteral("0690001A"), QStringLiteral("Lycée Ampère"));
-    EXPECT_EQ(eleve, accueil);
+    ASSERT_EQ(eleve, accueil);
     EXPECT_EQ(Etablissements().NombreArticles(), nombre);
     EXPECT_EQ(Etablissements().Contenu(eleve)->Utilisation, uint8_t((1u << UE_Accueil) | (1u << UE_Eleve)));
     // Another name under the same code is another establishment; the code
