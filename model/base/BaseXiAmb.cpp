@@ -443,6 +443,10 @@ void TBaseXiAmb::CreerRequetes() {
                                                    &Xi<TXiCoordonnees>(), &Requetes<TRequetesCoordonnees>(),
                                                    &Requetes<TRequetesEtablissement>()));
 
+    // Persons
+    AjouterRequetes(new TRequetesProfession(this, &Xi<TXiProfession>(), &Xi<TXiResponsable>(),
+                                            &Xi<TXiResponsableGEP>()));
+
     // Credentials and deleted articles
     AjouterRequetes(new TRequetesAuthentifiantEleve(this, &Xi<TXiAuthentifiant>(), &ParametresConfiguration(),
                                                     &Xi<TXiEleve>()));
@@ -539,8 +543,6 @@ void TBaseXiAmb::CreerRequetesVisu() {
     AjouterRequetes(new TRequetesVisuAuthentifiant(this));
 
     // Persons
-    AjouterRequetes(new TRequetesProfession(this, &Xi<TXiProfession>(), &Xi<TXiResponsable>(),
-                                            &Xi<TXiResponsableGEP>()));
     AjouterRequetes(new TRequetesVisuEleve(
         this, &ParametresAnnee(), &Xi<TXiEleve>(), &Xi<TXiCompagnieAssurance>(), &Xi<TXiMutuelle>(),
         &Xi<TXiRaisonNonCotisationMutuelle>(), &Xi<TXiExamenScolaire>(), &Xi<TXiGroupe>(), &Xi<TXiJeuCoefficient>(),

@@ -30,15 +30,17 @@ TEST_F(NetTextesAnciens, OnlyGradesFilesBefore12HoldTexts) {
         EXPECT_EQ(Net(u"TEXTE"), nullptr);
         EXPECT_EQ(Textes(), nullptr);
     }
-    const int32_t tables = FBase.NombreTables();
     Instancier(POV_KORVANE, V({11}));
     EXPECT_NE(Net<TNetTexteKorAvant1200>(u"TEXTE"), nullptr);
-    ASSERT_NE(Textes(), nullptr);
-    EXPECT_EQ(FBase.NombreTables(), tables + 1);
+    auto* textes = Textes();
+    ASSERT_NE(textes, nullptr);
+    // Older files bring other tables of their own too: count from here.
+    const int32_t tables = FBase.NombreTables();
     // Set up again for another older version: the same table.
     Instancier(POV_KORVANE, V({10, 5}));
     EXPECT_NE(Net<TNetTexteKorAvant1200>(u"TEXTE"), nullptr);
-    EXPECT_EQ(FBase.NombreTables(), tables + 1);
+    EXPECT_EQ(Textes(), textes);
+    EXPECT_EQ(FBase.NombreTables(), tables);
     // Once the base carries a later version, the texts are never written.
     Instancier(POV_KORVANE, V({20, 0, 0, 0}));
     EXPECT_EQ(Net(u"TEXTE"), nullptr);
