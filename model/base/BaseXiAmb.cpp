@@ -9,9 +9,15 @@
 #include "model/queries/Requetes_Alternance.h"
 #include "model/queries/Requetes_Authentifiant.h"
 #include "model/queries/Requetes_CalculMoyenne.h"
+#include "model/queries/Requetes_Classe.h"
 #include "model/queries/Requetes_Domaines.h"
 #include "model/queries/Requetes_Eleve.h"
+#include "model/queries/Requetes_GAEV.h"
+#include "model/queries/Requetes_Groupe.h"
 #include "model/queries/Requetes_JourFerie.h"
+#include "model/queries/Requetes_Niveau.h"
+#include "model/queries/Requetes_PartieDeClasse.h"
+#include "model/queries/Requetes_Partition.h"
 #include "model/queries/Requetes_Places.h"
 #include "model/queries/Requetes_Questionnaire.h"
 #include "model/queries/Requetes_SaisiePrecision.h"
@@ -51,12 +57,15 @@
 #include "model/tables/TableAmb_EtablissementBase.h"
 #include "model/tables/TableAmb_Filiere.h"
 #include "model/tables/TableAmb_Groupe.h"
+#include "model/tables/TableAmb_Historique.h"
 #include "model/tables/TableAmb_InfosLivretScolaireEleve.h"
 #include "model/tables/TableAmb_InspecteurPedagogique.h"
 #include "model/tables/TableAmb_JourFerie.h"
+#include "model/tables/TableAmb_MEF.h"
 #include "model/tables/TableAmb_MaitreDeStage.h"
 #include "model/tables/TableAmb_Niveau.h"
 #include "model/tables/TableAmb_PartieDeClasse.h"
+#include "model/tables/TableAmb_Partition.h"
 #include "model/tables/TableAmb_PeriodeCalendrier.h"
 #include "model/tables/TableAmb_PeriodeNotation.h"
 #include "model/tables/TableAmb_Personnel.h"
@@ -68,6 +77,8 @@
 #include "model/tables/TableAmb_RelationEleveJeuCoefficient.h"
 #include "model/tables/TableAmb_RelationGroupeComposante.h"
 #include "model/tables/TableAmb_RelationNiveauPeriodeNotation.h"
+#include "model/tables/TableAmb_RelationPartiesDeClasse.h"
+#include "model/tables/TableAmb_RelationPeriodeNotationClasse.h"
 #include "model/tables/TableAmb_RelationPersonnelRessource.h"
 #include "model/tables/TableAmb_RelationRessourceEleve.h"
 #include "model/tables/TableAmb_Responsable.h"
@@ -348,6 +359,22 @@ void TBaseXiAmb::CreerRequetes() {
     AjouterRequetes(new TRequetesSuppressionArticleVesmarin(this, &ParametresVesmarin()));
 
     // Groups, classes and levels
+    AjouterRequetes(new TRequetesGroupe(this, &ParametresAnnee(), &ParametresConfiguration(), &Xi<TXiClasse>(),
+                                        &Xi<TXiGroupe>(), &Xi<TXiNiveau>(), &Xi<TXiPartieDeClasse>(),
+                                        &Xi<TXiRelationGroupeComposante>(), &Xi<TXiRelationPartiesDeClasse>(),
+                                        &Xi<TXiRelationPersonnelRessource>(), &Requetes<TRequetesEleve>()));
+    AjouterRequetes(new TRequetesClasse(this, &ParametresAnnee(), &Xi<TXiClasse>(), &Xi<TXiPeriodeNotation>(),
+                                        &Xi<TXiRelationNiveauPeriodeNotation>(),
+                                        &Xi<TXiRelationPeriodeNotationClasse>(), &Requetes<TRequetesPlaces>()));
+    AjouterRequetes(new TRequetesNiveau(this, &Xi<TXiClasse>(), &Xi<TXiGroupe>(), &Xi<TXiMEF>(), &Xi<TXiNiveau>(),
+                                        &Xi<TXiRelationCoursRessource>(), &Xi<TXiHistorique>(),
+                                        &Requetes<TRequetesGroupe>()));
+    AjouterRequetes(new TRequetesGAEV(this, &Xi<TXiCours>(), &Xi<TXiPartieDeClasse>(),
+                                      &Xi<TXiRelationCoursRessource>(), &Requetes<TRequetesGroupe>()));
+    AjouterRequetes(new TRequetesPartieDeClasse(this, &Xi<TXiPartieDeClasse>(), &Xi<TXiPartition>(),
+                                                &Xi<TXiRelationCoursRessource>()));
+    AjouterRequetes(new TRequetesPartition(this, &Xi<TXiPartieDeClasse>(), &Xi<TXiPartition>(),
+                                           &Xi<TXiRelationPartiesDeClasse>(), &Requetes<TRequetesPartieDeClasse>()));
 
     // Regimes and statuses
 
