@@ -3,6 +3,7 @@
 #include "core/containers/Stockage.h"
 #include "model/queries/RequetesVisu_Authentifiant.h"
 #include "model/queries/RequetesVisu_CalculMoyenne.h"
+#include "model/queries/RequetesVisu_Devoir.h"
 #include "model/queries/RequetesVisu_Jour.h"
 #include "model/queries/RequetesVisu_Places.h"
 #include "model/queries/RequetesVisu_Questionnaire.h"
@@ -10,17 +11,21 @@
 #include "model/queries/Requetes_Authentifiant.h"
 #include "model/queries/Requetes_CalculMoyenne.h"
 #include "model/queries/Requetes_Classe.h"
+#include "model/queries/Requetes_Devoir.h"
 #include "model/queries/Requetes_Domaines.h"
 #include "model/queries/Requetes_Eleve.h"
 #include "model/queries/Requetes_GAEV.h"
 #include "model/queries/Requetes_Groupe.h"
 #include "model/queries/Requetes_JourFerie.h"
 #include "model/queries/Requetes_Niveau.h"
+#include "model/queries/Requetes_Notation.h"
 #include "model/queries/Requetes_PartieDeClasse.h"
 #include "model/queries/Requetes_Partition.h"
+#include "model/queries/Requetes_PeriodeNotation.h"
 #include "model/queries/Requetes_Places.h"
 #include "model/queries/Requetes_Questionnaire.h"
 #include "model/queries/Requetes_SaisiePrecision.h"
+#include "model/queries/Requetes_ServiceNotation.h"
 #include "model/queries/Requetes_StatsUtilisateurInternet.h"
 #include "model/queries/Requetes_SuppressionArticleVesmarin.h"
 #include "model/settings/ParametresAbsenceEleve.h"
@@ -53,8 +58,10 @@
 #include "model/tables/TableAmb_Calendrier.h"
 #include "model/tables/TableAmb_Classe.h"
 #include "model/tables/TableAmb_Cours.h"
+#include "model/tables/TableAmb_Devoir.h"
 #include "model/tables/TableAmb_Eleve.h"
 #include "model/tables/TableAmb_EtablissementBase.h"
+#include "model/tables/TableAmb_ExamenScolaire.h"
 #include "model/tables/TableAmb_Filiere.h"
 #include "model/tables/TableAmb_Groupe.h"
 #include "model/tables/TableAmb_Historique.h"
@@ -63,7 +70,10 @@
 #include "model/tables/TableAmb_JourFerie.h"
 #include "model/tables/TableAmb_MEF.h"
 #include "model/tables/TableAmb_MaitreDeStage.h"
+#include "model/tables/TableAmb_Matiere.h"
+#include "model/tables/TableAmb_MetaMatiere.h"
 #include "model/tables/TableAmb_Niveau.h"
+#include "model/tables/TableAmb_NoteDEleve.h"
 #include "model/tables/TableAmb_PartieDeClasse.h"
 #include "model/tables/TableAmb_Partition.h"
 #include "model/tables/TableAmb_PeriodeCalendrier.h"
@@ -73,16 +83,25 @@
 #include "model/tables/TableAmb_Questionnaire.h"
 #include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "model/tables/TableAmb_RelationCoursRessource.h"
+#include "model/tables/TableAmb_RelationDevoirService.h"
 #include "model/tables/TableAmb_RelationDossierInfoMedical.h"
 #include "model/tables/TableAmb_RelationEleveJeuCoefficient.h"
+#include "model/tables/TableAmb_RelationEleveService.h"
 #include "model/tables/TableAmb_RelationGroupeComposante.h"
+#include "model/tables/TableAmb_RelationMetaMatiereEleve.h"
+#include "model/tables/TableAmb_RelationNiveauMetaMatiere.h"
 #include "model/tables/TableAmb_RelationNiveauPeriodeNotation.h"
 #include "model/tables/TableAmb_RelationPartiesDeClasse.h"
 #include "model/tables/TableAmb_RelationPeriodeNotationClasse.h"
+#include "model/tables/TableAmb_RelationPeriodeNotationService.h"
 #include "model/tables/TableAmb_RelationPersonnelRessource.h"
+#include "model/tables/TableAmb_RelationProfMetaMatiere.h"
 #include "model/tables/TableAmb_RelationRessourceEleve.h"
 #include "model/tables/TableAmb_Responsable.h"
 #include "model/tables/TableAmb_SaisiePrecision.h"
+#include "model/tables/TableAmb_Service.h"
+#include "model/tables/TableAmb_SessionConseil.h"
+#include "model/tables/TableAmb_SousMatiere.h"
 #include "model/tables/TableAmb_StatsUtilisateurInternet.h"
 #include "model/tables/Type_RessourceEx.h"
 #include "model/tables/decl/AbsencesRessources.h"
@@ -379,6 +398,20 @@ void TBaseXiAmb::CreerRequetes() {
     // Regimes and statuses
 
     // Grading services and assessments
+    AjouterRequetes(new TRequetesServiceNotation(
+        this, &Xi<TXiClasse>(), &Xi<TXiExamenScolaire>(), &Xi<TXiNiveau>(), &Xi<TXiEleve>(), &Xi<TXiSousMatiere>(),
+        &Xi<TXiNoteDEleve>(), &ParametresBrevet(), &Xi<TXiMetaMatiere>(), &Xi<TXiRelationMetaMatiereEleve>(),
+        &Xi<TXiRelationNiveauPeriodeNotation>(), &Xi<TXiRelationNiveauMetaMatiere>(),
+        &Xi<TXiRelationProfMetaMatiere>(), &Xi<TXiRelationPeriodeNotationClasse>(),
+        &Xi<TXiRelationPeriodeNotationService>(), &Xi<TXiRelationEleveService>(), &Xi<TXiMatiere>(),
+        &ParametresAnnee(), &Requetes<TRequetesGroupe>(), &Requetes<TRequetesEleve>(),
+        &Xi<TXiRelationDevoirService>(), &Xi<TXiPeriodeNotation>(), &Xi<TXiService>(), &Xi<TXiDevoir>()));
+    AjouterRequetes(new TRequetesDevoir(this, &Xi<TXiDevoir>(), &Xi<TXiService>(), &Xi<TXiRelationDevoirService>(),
+                                        &Xi<TXiRelationPeriodeNotationClasse>(), &Xi<TXiNoteDEleve>()));
+    AjouterRequetes(new TRequetesPeriodeNotation(this, &Xi<TXiPeriodeNotation>(), &Xi<TXiSessionConseil>()));
+    AjouterRequetes(new TRequetesNotation(this, &ParametresAnnee(), &Xi<TXiDevoir>(), &Xi<TXiNoteDEleve>(),
+                                          &Xi<TXiService>(), &Xi<TXiRelationGroupeComposante>(),
+                                          &Requetes<TRequetesServiceNotation>(), &Requetes<TRequetesEleve>()));
 
     // Coefficients, report cards and subjects
 
@@ -413,6 +446,8 @@ void TBaseXiAmb::CreerRequetesVisu() {
     // Persons
 
     // Classes, groups and services
+    // The service texts it should also receive are not built yet.
+    AjouterRequetes(new TRequetesVisuDevoir(this, &Xi<TXiDevoir>()));
 
     // Parent-teacher meetings
 
