@@ -8,15 +8,25 @@
 #include "model/tables/TableAmb_Classe.h"
 #include "model/tables/TableAmb_Devoir.h"
 #include "model/tables/TableAmb_Eleve.h"
+#include "model/tables/TableAmb_ExamenScolaire.h"
+#include "model/tables/TableAmb_Matiere.h"
 #include "model/tables/TableAmb_MetaMatiere.h"
 #include "model/tables/TableAmb_Niveau.h"
 #include "model/tables/TableAmb_NoteDEleve.h"
 #include "model/tables/TableAmb_PeriodeNotation.h"
 #include "model/tables/TableAmb_RelationDevoirService.h"
 #include "model/tables/TableAmb_RelationEleveService.h"
+#include "model/tables/TableAmb_RelationMetaMatiereEleve.h"
+#include "model/tables/TableAmb_RelationNiveauMetaMatiere.h"
+#include "model/tables/TableAmb_RelationNiveauPeriodeNotation.h"
 #include "model/tables/TableAmb_RelationPeriodeNotationClasse.h"
 #include "model/tables/TableAmb_RelationPeriodeNotationService.h"
+#include "model/tables/TableAmb_RelationProfMetaMatiere.h"
 #include "model/tables/TableAmb_Service.h"
+#include "model/tables/TableAmb_SousMatiere.h"
+#include "model/tables/UtilitairesCalculNote.h"
+
+#include <algorithm>
 
 namespace vsm {
 
@@ -514,6 +524,103 @@ bool TRequetesServiceNotation::SontPeriodesActives(uint32_t APeriode, uint32_t A
     return AInverse;
 }
 
+// --- Official periods at a date
+
+TypeGenrePeriodeNotation TRequetesServiceNotation::GenreOfficielALaDate(TypeGenreNotation AGenreNotation,
+                                                                        TDateTime ADate) const {
+    using P = TypePeriodeNotationOfficielle;
+    if (ADate < DebutAnnee() || ADate >= FinAnnee())
+        return pnUtilisateur;
+    switch (AGenreNotation) {
+    case TypeGenreNotation::Trimestrielle:
+        if (ADate <= FParametresAnnee->GetDateFinPeriodeNotation(P::PremierTrimestre))
+            return pnTrimestre1;
+        return ADate <= FParametresAnnee->GetDateFinPeriodeNotation(P::SecondTrimestre) ? pnTrimestre2 : pnTrimestre3;
+    case TypeGenreNotation::Semestrielle:
+        return ADate <= FParametresAnnee->GetDateFinPeriodeNotation(P::PremierSemestre) ? pnSemestre1 : pnSemestre2;
+    case TypeGenreNotation::Annuelle:
+        return pnAnnuelle;
+    default:
+        return pnUtilisateur;
+    }
+}
+
+void TRequetesServiceNotation::GetPositionDansAnnee(TypeGenreNotation AGenreNotation,
+                                                    TypePeriodeDeNotation& APosition, TDateTime ADate) const {
+    APosition = TypePeriodeDeNotation();
+    const TypeGenrePeriodeNotation genre = GenreOfficielALaDate(AGenreNotation, ADate);
+    if (genre == pnUtilisateur)
+        return;
+    APosition.GenreNotation = AGenreNotation;
+    if (genre <= pnTrimestre3)
+        APosition.NotationTrimestrielle = TypeNotationTrimestrielle(genre - pnTrimestre1);
+    else if (genre <= pnSemestre2)
+        APosition.NotationSemestrielle = TypeNotationSemestrielle(genre - pnSemestre1);
+}
+
+bool TRequetesServiceNotation::GetPeriodeEquivalente(uint32_t& APeriode, TypeGenreNotation AGenreNotation,
+                                                     TDateTime ADate) const {
+    TypePeriodeNotation periode;
+    FXiPeriodeNotation->LireArticle(APeriode, periode);
+    if (ADate > 0) {
+        const TypeGenrePeriodeNotation genre = GenreOfficielALaDate(AGenreNotation, ADate);
+        const uint32_t n = genre == pnUtilisateur ? 0 : FXiPeriodeNotation->GetNumeroPeriodeOfficielle(genre);
+        if (n != 0) {
+            APeriode = n;
+            return true;
+        }
+    }
+    const TypeGenrePeriodeNotation propre = FXiPeriodeNotation->GetGenrePeriodeOfficielle(APeriode);
+    TypeGenrePeriodeNotation cible = pnUtilisateur;
+    if (AGenreNotation == TypeGenreNotation::Semestrielle && propre <= pnTrimestre3)
+        cible = propre == pnTrimestre3 ? pnSemestre2 : pnSemestre1;
+    else if (AGenreNotation == TypeGenreNotation::Trimestrielle && (propre == pnSemestre1 || propre == pnSemestre2))
+        cible = propre == pnSemestre2 ? pnTrimestre3 : pnTrimestre1;
+    if (cible == pnUtilisateur)
+        return false;
+    const uint32_t n = FXiPeriodeNotation->GetNumeroPeriodeOfficielle(cible);
+    if (n == 0)
+        return false;
+    APeriode = n;
+    return true;
+}
+
+uint32_t TRequetesServiceNotation::GetPeriodeDeClasseALaDate(uint32_t AClasse, TDateTime ADate) const {
+    const TypeClasse* classe = FXiClasse->Contenu(AClasse);
+    const TypeGenreNotation genre = classe ? classe->GenreNotation : TypeGenreNotation::Aucun;
+    uint32_t aLaDate = 0;
+    if (ADate > 0) {
+        const TypeGenrePeriodeNotation g = GenreOfficielALaDate(genre, ADate);
+        aLaDate = g == pnUtilisateur ? 0 : FXiPeriodeNotation->GetNumeroPeriodeOfficielle(g);
+        if (aLaDate != 0 && !FXiRelationPeriodeNotationClasse->EstNoteCloturee(aLaDate, AClasse))
+            return aLaDate;
+    }
+    uint32_t resultat = 0;
+    TDateTime finResultat = 0;
+    for (const uint32_t p : FXiPeriodeNotation->GetNumerosPeriodesOfficiellesDuGenre(genre)) {
+        if (FXiRelationPeriodeNotationClasse->EstNoteCloturee(p, AClasse) ||
+            FXiPeriodeNotation->GetDateDebut(p) < ADate)
+            continue;
+        const TDateTime fin = FXiPeriodeNotation->GetDateFin(p);
+        if (resultat == 0 || fin < finResultat) {
+            resultat = p;
+            finResultat = fin;
+        }
+    }
+    if (resultat != 0)
+        return resultat;
+    if (aLaDate != 0)
+        return aLaDate;
+    switch (genre) {
+    case TypeGenreNotation::Semestrielle:
+        return FXiPeriodeNotation->GetNumeroPeriodeOfficielle(pnSemestre1);
+    case TypeGenreNotation::Annuelle:
+        return FXiPeriodeNotation->GetNumeroPeriodeOfficielle(pnAnnuelle);
+    default:
+        return FXiPeriodeNotation->GetNumeroPeriodeOfficielle(pnTrimestre1);
+    }
+}
+
 // --- Levels
 
 TypeEnsembleCardinal TRequetesServiceNotation::NiveauxDuService(uint32_t AService) const {
@@ -590,6 +697,341 @@ void TRequetesServiceNotation::GetExamensDesElevesDuService(uint32_t AService, T
         if (const TypeEleve* eleve = FXiEleve->Contenu(e))
             examens.Add(eleve->NumeroExamenScolaire);
     Rendre(examens, AExamens);
+}
+
+// --- More on the services of a student
+
+void TRequetesServiceNotation::GetServicesDEleveDeMetaMatiere(uint32_t AEleve, uint32_t AMetaMatiere,
+                                                              uint32_t AClasse, TCardinalDynArray& AServices) const {
+    TypeEnsembleCardinal services;
+    for (const uint32_t s : ServicesDEleve(AEleve, true, DebutAnnee(), FinAnnee())) {
+        const TypeService* service = FXiService->Contenu(s);
+        if (!service || !EstServiceDeMatiere(*service) || FXiService->GetNumeroServiceRattachement(s) != 0)
+            continue;
+        if (AClasse != 0 && service->NumeroClasse != AClasse)
+            continue;
+        if (FXiService->GetNumeroMetaMatiere(s) != AMetaMatiere)
+            continue;
+        services.Add(EstServiceDeGroupeDansClasse(*service) ? FXiService->GetNumeroServicePere(s) : s);
+    }
+    Rendre(services, AServices);
+}
+
+void TRequetesServiceNotation::GetServicesLVEDEleve(uint32_t AEleve, TCardinalDynArray& AServices) const {
+    TypeListeCardinal liste;
+    for (const uint32_t s : ServicesDEleve(AEleve, false, DebutAnnee(), FinAnnee())) {
+        const TypeService* service = FXiService->Contenu(s);
+        if (service && EstServiceDeMatiere(*service) && FXiMatiere->EstLVE(service->NumeroMatiere))
+            liste.Append(s);
+    }
+    AServices = liste.Items();
+}
+
+void TRequetesServiceNotation::GetServicesEPSDEleve(uint32_t AEleve, TCardinalDynArray& AServices) const {
+    TypeListeCardinal liste;
+    TypeEnsembleCardinal vus;
+    const uint32_t eps = FXiMetaMatiere->GetNumeroEPS();
+    auto ajouter = [&](uint32_t AService) {
+        if (vus.Add(AService))
+            liste.Append(AService);
+    };
+    if (eps != 0) {
+        TCardinalDynArray relations;
+        FXiRelationMetaMatiereEleve->ListerRelationsDeMetaMatiereEtEleve(eps, AEleve, relations);
+        TypeEnsembleCardinal matieres;
+        for (const uint32_t r : relations)
+            matieres.Add(FXiRelationMetaMatiereEleve->Contenu(r)->NumeroMatiere);
+        for (const uint32_t s : ServicesDEleve(AEleve, false, DebutAnnee(), FinAnnee())) {
+            const TypeService* service = FXiService->Contenu(s);
+            if (!service || !EstServiceDeMatiere(*service) || !matieres.Contains(service->NumeroMatiere))
+                continue;
+            ajouter(s);
+            TCardinalDynArray suivants;
+            FXiService->GetNumerosSousServices(s, suivants);
+            for (const uint32_t n : suivants)
+                ajouter(n);
+            FXiService->GetNumerosServicesParties(s, suivants);
+            for (const uint32_t n : suivants)
+                ajouter(n);
+        }
+    }
+    AServices = liste.Items();
+}
+
+bool TRequetesServiceNotation::EleveANoteDansClasse(uint32_t AEleve, uint32_t AClasse) const {
+    if (AClasse == 0)
+        return false;
+    TCardinalDynArray services;
+    FXiService->GetNumerosServicesDeClasse(AClasse, true, services);
+    for (const uint32_t s : services) {
+        TCardinalDynArray notes;
+        FXiNoteDEleve->GetNotesDEleveDansService(s, AEleve, notes);
+        for (const uint32_t n : notes)
+            if (FXiNoteDEleve->EstNoteNumerique(n))
+                return true;
+    }
+    return false;
+}
+
+// --- Sub-services
+
+bool TRequetesServiceNotation::EstSousServiceActif(uint32_t ASousService, const TypePeriodeSelection& APeriode) const {
+    if (!FXiService->ExisteArticle(ASousService))
+        return true;
+    const uint32_t service = ServicePourPeriode(ASousService);
+    if (APeriode.Genre == 2 || APeriode.Genre >= 4) {
+        const uint32_t n = FXiRelationPeriodeNotationService->ChercherParPeriodeEtService(APeriode.Periode, service);
+        return n == 0 || FXiRelationPeriodeNotationService->Contenu(n)->PeriodeActive;
+    }
+    if (APeriode.Genre == 1) {
+        // Every period of the table stands for the periods in use.
+        for (const uint32_t p : FXiPeriodeNotation->Numeros())
+            if (EstActifDansPeriode(p, service))
+                return true;
+        return false;
+    }
+    return true;
+}
+
+void TRequetesServiceNotation::GetSousServicesActifs(uint32_t AService, const TypePeriodeSelection& APeriode,
+                                                     TCardinalDynArray& ASousServices) const {
+    TypeListeCardinal liste;
+    const TypeService* service = FXiService->Contenu(AService);
+    if (service && EstServiceDeMatiere(*service)) {
+        TCardinalDynArray sousServices;
+        FXiService->GetNumerosSousServices(AService, sousServices);
+        for (const uint32_t s : sousServices)
+            if (EstSousServiceActif(s, APeriode))
+                liste.Append(s);
+    }
+    ASousServices = liste.Items();
+}
+
+uint32_t TRequetesServiceNotation::NombreSousServicesActifs(uint32_t AService,
+                                                            const TypePeriodeSelection& APeriode) const {
+    TCardinalDynArray sousServices;
+    GetSousServicesActifs(AService, APeriode, sousServices);
+    return uint32_t(sousServices.size());
+}
+
+void TRequetesServiceNotation::GetInfosSousServices(uint32_t AService, bool& AAutreProfesseur,
+                                                    bool& APlusieursProfesseurs,
+                                                    TypeEnsembleCardinal& AProfesseurs) const {
+    AAutreProfesseur = false;
+    APlusieursProfesseurs = false;
+    AProfesseurs.Clear();
+    const TypeService* service = FXiService->Contenu(AService);
+    if (!service)
+        return;
+    TCardinalDynArray sousServices;
+    FXiService->GetNumerosSousServices(AService, sousServices);
+    for (const uint32_t s : sousServices)
+        if (const TypeService* sous = FXiService->Contenu(s))
+            AProfesseurs.Add(sous->NumeroProfesseur);
+    APlusieursProfesseurs = AProfesseurs.Count() > 1;
+    AAutreProfesseur = AProfesseurs.Count() > 0 && !AProfesseurs.Contains(service->NumeroProfesseur);
+}
+
+// --- Meta-subject settings
+
+uint32_t TRequetesServiceNotation::GetRelationNiveauMetaMatiere(uint32_t AService) const {
+    if (!FXiService->ExisteArticle(AService))
+        return 0;
+    return FXiRelationNiveauMetaMatiere->ChercherParMetaMatiereEtNiveau(FXiService->GetNumeroMetaMatiere(AService),
+                                                                        GetNiveauDuService(AService));
+}
+
+uint32_t TRequetesServiceNotation::GetRelationProfMetaMatiere(uint32_t AService) const {
+    const TypeService* service = FXiService->Contenu(AService);
+    if (!service)
+        return 0;
+    return FXiRelationProfMetaMatiere->ChercherRelation(FXiService->GetNumeroMetaMatiere(AService),
+                                                        GetNiveauDuService(AService), service->NumeroProfesseur);
+}
+
+uint32_t TRequetesServiceNotation::GetRelationProfMetaMatiereDuDevoir(uint32_t ADevoir, uint32_t& AService) const {
+    TCardinalDynArray services;
+    FXiRelationDevoirService->ListerServicesDeDevoir(ADevoir, services);
+    AService = services.empty() ? 0 : services[0];
+    return GetRelationProfMetaMatiere(AService);
+}
+
+// --- National exam
+
+bool TRequetesServiceNotation::EleveDuServiceAMatiereEPS(uint32_t AService) const {
+    const TypeService* service = FXiService->Contenu(AService);
+    const uint32_t eps = FXiMetaMatiere->GetNumeroEPS();
+    if (!service || eps == 0)
+        return false;
+    for (const uint32_t e : ElevesDuService(AService, DebutAnnee(), FinAnnee()))
+        if (FXiRelationMetaMatiereEleve->ChercherRelation(eps, service->NumeroMatiere, e) != 0)
+            return true;
+    return false;
+}
+
+bool TRequetesServiceNotation::EstServiceNoteAuBrevet(uint32_t AService) const {
+    if (!(EstServiceEPS(AService) || EleveDuServiceAMatiereEPS(AService)) || !EstServiceDeTroisieme(AService))
+        return false;
+    TCardinalDynArray examens;
+    GetExamensDesElevesDuService(AService, examens);
+    const TypeEnsembleCardinal series = EnsembleDe(examens);
+    for (const uint32_t origine : {uint32_t(OCES_Pre_BrevetSCLV2_LATIN), uint32_t(OCES_Pre_BrevetSP_LV1),
+                                   uint32_t(OCES_Pre_BrevetSCLV2_SANSOPTION)}) {
+        const uint32_t n = FXiExamenScolaire->GetNumeroParOrigine(origine);
+        if (n != 0 && series.Contains(n))
+            return true;
+    }
+    return false;
+}
+
+bool TRequetesServiceNotation::EstDevoirNoteAuBrevet(uint32_t ADevoir) const {
+    const TypeDevoir* devoir = FXiDevoir->Contenu(ADevoir);
+    if (!devoir)
+        return false;
+    // The assessment's subject service: a sub-service stands for its parent.
+    const TypeService* service = FXiService->Contenu(devoir->NumeroService);
+    if (!service)
+        return false;
+    const uint32_t s = EstServiceDeMatiere(*service) ? devoir->NumeroService
+                                                     : FXiService->GetNumeroServicePere(devoir->NumeroService);
+    return EstServiceNoteAuBrevet(s);
+}
+
+bool TRequetesServiceNotation::UnDesDevoirsNoteAuBrevet(std::span<const uint32_t> ADevoirs) const {
+    return std::any_of(ADevoirs.begin(), ADevoirs.end(), [this](uint32_t d) { return EstDevoirNoteAuBrevet(d); });
+}
+
+bool TRequetesServiceNotation::EstNoteEPSHorsSerie(uint32_t AMetaMatiere, uint32_t AExamen, uint16_t ANote) const {
+    const uint32_t eps = FXiMetaMatiere->GetNumeroEPS();
+    return eps != 0 && AMetaMatiere == eps && ANote == 0xFFFE &&
+           AExamen != FXiExamenScolaire->GetNumeroParOrigine(OCES_Pre_BrevetSPA);
+}
+
+// --- Levels of teachers and subjects
+
+bool TRequetesServiceNotation::ServicesDuProfesseurOntNiveau(uint32_t AProfesseur, uint32_t AMatiere,
+                                                             uint32_t ANiveau) const {
+    TCardinalDynArray services;
+    FXiService->GetNumerosServicesDuProfesseurEtDeMatiere(AProfesseur, AMatiere, services);
+    for (const uint32_t s : services)
+        if (NiveauxDuService(s).Contains(ANiveau))
+            return true;
+    return false;
+}
+
+bool TRequetesServiceNotation::ProfesseurAMetaMatiereAuNiveau(uint32_t AProfesseur, uint32_t AMetaMatiere,
+                                                              uint32_t ANiveau) const {
+    TCardinalDynArray matieres;
+    FXiMatiere->GetNumerosParNumeroMetaMatiere(AMetaMatiere, matieres);
+    for (const uint32_t m : matieres) {
+        if (ServicesDuProfesseurOntNiveau(AProfesseur, m, ANiveau))
+            return true;
+        TCardinalDynArray sousMatieres;
+        FXiSousMatiere->GetNumerosSousMatieresDeMatiere(m, sousMatieres);
+        for (const uint32_t sm : sousMatieres)
+            if (ServicesDuProfesseurOntNiveau(AProfesseur, sm, ANiveau))
+                return true;
+    }
+    return false;
+}
+
+void TRequetesServiceNotation::GetServicesDeMetaMatiereEtNiveau(uint32_t ANiveau, uint32_t AMetaMatiere,
+                                                                TCardinalDynArray& AServices) const {
+    TypeListeCardinal liste;
+    TCardinalDynArray matieres;
+    FXiMatiere->GetNumerosParNumeroMetaMatiere(AMetaMatiere, matieres);
+    for (const uint32_t m : matieres) {
+        TCardinalDynArray services;
+        FXiService->GetNumerosServicesDeMatiere(m, services);
+        for (const uint32_t s : services)
+            if (GetNiveauDuService(s) == ANiveau)
+                liste.Append(s);
+    }
+    AServices = liste.Items();
+}
+
+void TRequetesServiceNotation::GetNiveauxDeMatiere(uint32_t AMatiere, TypeEnsembleCardinal& ANiveaux) const {
+    ANiveaux.Clear();
+    TCardinalDynArray services;
+    FXiService->GetNumerosServicesDeMatiere(AMatiere, services);
+    for (const uint32_t s : services)
+        if (const uint32_t n = GetNiveauDuService(s))
+            ANiveaux.Add(n);
+}
+
+void TRequetesServiceNotation::GetNiveauxDeMetaMatiere(uint32_t AMetaMatiere, TypeEnsembleCardinal& ANiveaux) const {
+    ANiveaux.Clear();
+    TCardinalDynArray matieres;
+    FXiMatiere->GetNumerosParNumeroMetaMatiere(AMetaMatiere, matieres);
+    for (const uint32_t m : matieres) {
+        TypeEnsembleCardinal deMatiere;
+        GetNiveauxDeMatiere(m, deMatiere);
+        ANiveaux.Add(deMatiere);
+    }
+}
+
+void TRequetesServiceNotation::GetNiveauxDuProfesseur(uint32_t AProfesseur, TCardinalDynArray& ANiveaux) const {
+    TypeEnsembleCardinal niveaux;
+    TCardinalDynArray services;
+    FXiService->GetNumerosServicesDuProfesseur(AProfesseur, services);
+    for (const uint32_t s : services)
+        niveaux.Add(NiveauxDuService(s));
+    Rendre(niveaux, ANiveaux);
+}
+
+void TRequetesServiceNotation::GetNiveauxDuProfesseurEtMatiere(uint32_t AProfesseur, uint32_t AMatiere,
+                                                               TCardinalDynArray& ANiveaux) const {
+    TypeEnsembleCardinal niveaux;
+    TCardinalDynArray services;
+    FXiService->GetNumerosServicesDuProfesseur(AProfesseur, services);
+    for (const uint32_t s : services) {
+        const TypeService* service = FXiService->Contenu(s);
+        if (service && EstServiceDeMatiere(*service) && service->NumeroMatiere == AMatiere)
+            niveaux.Add(NiveauxDuService(s));
+    }
+    Rendre(niveaux, ANiveaux);
+}
+
+void TRequetesServiceNotation::GetMatieresDuProfesseurEtNiveau(uint32_t AProfesseur, uint32_t ANiveau,
+                                                               TCardinalDynArray& AMatieres) const {
+    TypeEnsembleCardinal matieres;
+    TCardinalDynArray services;
+    FXiService->GetNumerosServicesDuProfesseur(AProfesseur, services);
+    for (const uint32_t s : services) {
+        const TypeService* service = FXiService->Contenu(s);
+        if (service && EstServiceDeMatiere(*service) && NiveauxDuService(s).Contains(ANiveau))
+            matieres.Add(service->NumeroMatiere);
+    }
+    Rendre(matieres, AMatieres);
+}
+
+bool TRequetesServiceNotation::EstPeriodeUtiliseeParClasse(uint32_t APeriode, uint32_t AClasse) const {
+    if (!FXiPeriodeNotation->ExisteArticle(APeriode))
+        return false;
+    const TypeClasse* classe = FXiClasse->Contenu(AClasse);
+    return FXiRelationNiveauPeriodeNotation->GetNumeroRelation(APeriode, classe ? classe->NumeroNiveau : 0) == 0;
+}
+
+void TRequetesServiceNotation::GetServicesDeMatiereEtFiliere(uint32_t AFiliere, uint32_t AMatiere,
+                                                             TCardinalDynArray& AServices) const {
+    TypeEnsembleCardinal services;
+    TCardinalDynArray deMatiere;
+    FXiService->GetNumerosServicesDeMatiere(AMatiere, deMatiere);
+    for (const uint32_t s : deMatiere) {
+        const TypeService* service = FXiService->Contenu(s);
+        if (!service || EstServiceDeGroupeDansClasse(*service) || FXiService->GetNumeroServiceRattachement(s) != 0)
+            continue;
+        if (service->NumeroClasse != 0) {
+            if (FXiClasse->GetNumeroFiliere(service->NumeroClasse) == AFiliere)
+                services.Add(s);
+        } else {
+            TCardinalDynArray filieres;
+            FRequetesGroupe->GetFilieresDesElevesDuGroupe(service->NumeroGroupe, filieres);
+            if (EnsembleDe(filieres).Contains(AFiliere))
+                services.Add(s);
+        }
+    }
+    Rendre(services, AServices);
 }
 
 } // namespace vsm

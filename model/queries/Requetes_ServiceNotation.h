@@ -12,7 +12,10 @@
 #include "core/containers/EnsembleCardinal.h"
 #include "core/calendar/Type_GenreRessource.h"
 #include "model/tables/Type_Arrondi.h"
+#include "model/tables/Type_PeriodeDeNotation.h"
 #include "store/xi/BaseXi.h"
+
+#include <span>
 
 namespace vsm {
 
@@ -100,9 +103,46 @@ public:
         return EstEleveDuService(AEleve, AService, AClasse, ADate, ADate);
     }
 
+    // Over Y, Histoire des arts masked: the subject services of the
+    // meta-subject not attached to another (of AClasse when not 0), a part
+    // service counting as its group service.
+    void GetServicesDEleveDeMetaMatiere(uint32_t AEleve, uint32_t AMetaMatiere, uint32_t AClasse,
+                                        TCardinalDynArray& AServices) const;
+    // Over Y, in the order found: his foreign-language subject services.
+    void GetServicesLVEDEleve(uint32_t AEleve, TCardinalDynArray& AServices) const;
+    // Over Y, in the order found: each subject service of the subject he
+    // takes under the EPS meta-subject, then its sub-services and its child
+    // subject services.
+    void GetServicesEPSDEleve(uint32_t AEleve, TCardinalDynArray& AServices) const;
+    // One of his numeric grades was given in an assessment of a service of the class.
+    bool EleveANoteDansClasse(uint32_t AEleve, uint32_t AClasse) const;
+
     // --- Subjects and meta-subjects
     bool EstServiceEPS(uint32_t AService) const;
     bool EstServiceHistoireDesArts(uint32_t AService) const;
+    // Kinds 0 and 3: every sub-service; 1: active in one of the periods in
+    // use; 2 and 4 up: active in the chosen period (true without setting).
+    bool EstSousServiceActif(uint32_t ASousService, const TypePeriodeSelection& APeriode) const;
+    void GetSousServicesActifs(uint32_t AService, const TypePeriodeSelection& APeriode,
+                               TCardinalDynArray& ASousServices) const;
+    uint32_t NombreSousServicesActifs(uint32_t AService, const TypePeriodeSelection& APeriode) const;
+    // The teachers of its sub-services; whether there are several, and
+    // whether one is not the service's own teacher.
+    void GetInfosSousServices(uint32_t AService, bool& AAutreProfesseur, bool& APlusieursProfesseurs,
+                              TypeEnsembleCardinal& AProfesseurs) const;
+    uint32_t GetRelationNiveauMetaMatiere(uint32_t AService) const;
+    uint32_t GetRelationProfMetaMatiere(uint32_t AService) const;
+    // AService: the assessment's first service.
+    uint32_t GetRelationProfMetaMatiereDuDevoir(uint32_t ADevoir, uint32_t& AService) const;
+
+    // --- National exam
+    bool EleveDuServiceAMatiereEPS(uint32_t AService) const;
+    // EPS (by meta-subject or by a student's choice), at the troisième, with
+    // a student in one of the series graded in physical education.
+    bool EstServiceNoteAuBrevet(uint32_t AService) const;
+    bool EstDevoirNoteAuBrevet(uint32_t ADevoir) const;
+    bool UnDesDevoirsNoteAuBrevet(std::span<const uint32_t> ADevoirs) const;
+    bool EstNoteEPSHorsSerie(uint32_t AMetaMatiere, uint32_t AExamen, uint16_t ANote) const;
 
     // --- Grading periods, closing and options
     // True for period 0; else the service (a part service: its group
@@ -137,6 +177,19 @@ public:
     uint16_t GetCoefficientNoteBasse(const TypePeriodeSelection& APeriode, uint32_t AService) const;
     bool GetUniquementNotesSupA10(const TypePeriodeSelection& APeriode, uint32_t AService) const;
     Type_Arrondi::TypeArrondi GetArrondiHorsPeriode(uint32_t AService) const;
+    // The kind and rank of the official period of that grading kind holding
+    // the date; all zero outside the school year.
+    void GetPositionDansAnnee(TypeGenreNotation AGenreNotation, TypePeriodeDeNotation& APosition,
+                              TDateTime ADate) const;
+    // The official period of the kind holding ADate (above 0), else the
+    // period of the other kind matching APeriode's (trimester 3 and semester
+    // 2 match, the others match the first). Raises EExceptionArticleInexistant
+    // for a period that does not exist.
+    bool GetPeriodeEquivalente(uint32_t& APeriode, TypeGenreNotation AGenreNotation, TDateTime ADate) const;
+    // The official period of the class's kind at the date when its grades are
+    // open, else the open one starting on or after the date that ends first,
+    // else the one at the date, else the kind's first.
+    uint32_t GetPeriodeDeClasseALaDate(uint32_t AClasse, TDateTime ADate) const;
     bool SontPeriodesActives(uint32_t APeriode, uint32_t AService1, uint32_t AService2, bool AInverse,
                              bool& ALesDeux) const;
 
@@ -145,12 +198,28 @@ public:
     uint32_t GetNiveauDuService(uint32_t AService) const;
     void GetNiveauxDuService(uint32_t AService, TCardinalDynArray& ANiveaux) const;
     bool EstServiceDeTroisieme(uint32_t AService) const;
+    bool ServicesDuProfesseurOntNiveau(uint32_t AProfesseur, uint32_t AMatiere, uint32_t ANiveau) const;
+    bool ProfesseurAMetaMatiereAuNiveau(uint32_t AProfesseur, uint32_t AMetaMatiere, uint32_t ANiveau) const;
+    void GetServicesDeMetaMatiereEtNiveau(uint32_t ANiveau, uint32_t AMetaMatiere,
+                                          TCardinalDynArray& AServices) const;
+    // Levels 0 left out.
+    void GetNiveauxDeMatiere(uint32_t AMatiere, TypeEnsembleCardinal& ANiveaux) const;
+    void GetNiveauxDeMetaMatiere(uint32_t AMetaMatiere, TypeEnsembleCardinal& ANiveaux) const;
+    void GetNiveauxDuProfesseur(uint32_t AProfesseur, TCardinalDynArray& ANiveaux) const;
+    void GetNiveauxDuProfesseurEtMatiere(uint32_t AProfesseur, uint32_t AMatiere, TCardinalDynArray& ANiveaux) const;
+    void GetMatieresDuProfesseurEtNiveau(uint32_t AProfesseur, uint32_t ANiveau, TCardinalDynArray& AMatieres) const;
+    // False for a period that does not exist; else whether the class's level
+    // has no setting for the period.
+    bool EstPeriodeUtiliseeParClasse(uint32_t APeriode, uint32_t AClasse) const;
 
     // --- Students of a service
     void GetElevesDuService(uint32_t AService, TCardinalDynArray& AEleves, TDateTime ADebut, TDateTime AFin) const;
     void GetElevesDuServiceDansClasse(uint32_t AService, uint32_t AClasse, TDateTime ADebut, TDateTime AFin,
                                       TCardinalDynArray& AEleves) const;
     void GetExamensDesElevesDuService(uint32_t AService, TCardinalDynArray& AExamens) const;
+    // Subject services neither part nor attached, of a class of the stream or
+    // of a group whose students' classes over Y include it.
+    void GetServicesDeMatiereEtFiliere(uint32_t AFiliere, uint32_t AMatiere, TCardinalDynArray& AServices) const;
 
 private:
     TDateTime DebutAnnee() const;
@@ -168,6 +237,8 @@ private:
     const TypeRelationPeriodeNotationService* RelationSelection(const TypePeriodeSelection& APeriode,
                                                                uint32_t AService) const;
     bool EstActifDansPeriode(uint32_t APeriode, uint32_t AService) const;
+    // pnUtilisateur when no official period of that kind holds the date.
+    TypeGenrePeriodeNotation GenreOfficielALaDate(TypeGenreNotation AGenreNotation, TDateTime ADate) const;
     TypeEnsembleCardinal NiveauxDuService(uint32_t AService) const;
     TypeEnsembleCardinal ElevesDuService(uint32_t AService, TDateTime ADebut, TDateTime AFin) const;
 

@@ -324,5 +324,74 @@ TEST_F(RequetesServiceNotation, AssessmentTexts) {
     EXPECT_TRUE(texte.isEmpty());
 }
 
+TEST_F(RequetesServiceNotation, EquivalentPeriodOfAnotherKind) {
+    TXiPeriodeNotation& t = FBase.Xi<TXiPeriodeNotation>();
+    uint32_t officielles[pnAnnuelle + 1];
+    for (int k = pnTrimestre1; k <= pnAnnuelle; ++k) {
+        officielles[k] = Periode(QByteArray::number(k).prepend("O").constData());
+        t.SetNumeroPeriodeOfficielle(officielles[k], TypeGenrePeriodeNotation(k));
+    }
+    TParametresAnnee& annee = FBase.ParametresAnnee();
+    annee.SetDateFinPeriodeNotation(TypePeriodeNotationOfficielle::PremierTrimestre, J(11, 30));
+    annee.SetDateFinPeriodeNotation(TypePeriodeNotationOfficielle::SecondTrimestre, J(3, 1));
+    annee.SetDateFinPeriodeNotation(TypePeriodeNotationOfficielle::PremierSemestre, J(1, 31));
+
+    struct {
+        TypeGenrePeriodeNotation Depuis;
+        TypeGenreNotation Vers;
+        TDateTime Date;
+        TypeGenrePeriodeNotation Attendu;
+    } const cas[] = {
+        {pnTrimestre3, TypeGenreNotation::Semestrielle, 0, pnSemestre2},
+        {pnTrimestre2, TypeGenreNotation::Semestrielle, 0, pnSemestre1},
+        {pnSemestre1, TypeGenreNotation::Trimestrielle, 0, pnTrimestre1},
+        {pnSemestre2, TypeGenreNotation::Trimestrielle, 0, pnTrimestre3},
+        {pnTrimestre1, TypeGenreNotation::Semestrielle, J(2, 10), pnSemestre2},  // by the date
+        {pnSemestre1, TypeGenreNotation::Trimestrielle, J(12, 1), pnTrimestre2},
+    };
+    for (const auto& c : cas) {
+        uint32_t periode = officielles[c.Depuis];
+        EXPECT_TRUE(R().GetPeriodeEquivalente(periode, c.Vers, c.Date)) << int(c.Depuis);
+        EXPECT_EQ(periode, officielles[c.Attendu]) << int(c.Depuis);
+    }
+    uint32_t annuelle = officielles[pnAnnuelle];
+    EXPECT_FALSE(R().GetPeriodeEquivalente(annuelle, TypeGenreNotation::Semestrielle, 0));
+    uint32_t absente = 9999;
+    EXPECT_THROW(R().GetPeriodeEquivalente(absente, TypeGenreNotation::Semestrielle, 0), EExceptionArticleInexistant);
+
+    TypePeriodeDeNotation position;
+    R().GetPositionDansAnnee(TypeGenreNotation::Trimestrielle, position, J(12, 1));
+    EXPECT_EQ(position.GenreNotation, TypeGenreNotation::Trimestrielle);
+    EXPECT_EQ(position.NotationTrimestrielle, TypeNotationTrimestrielle::Trimestre2);
+    R().GetPositionDansAnnee(TypeGenreNotation::Trimestrielle, position, J(8, 1));
+    EXPECT_EQ(position.GenreNotation, TypeGenreNotation::Aucun) << "outside the year";
+}
+
+TEST_F(RequetesServiceNotation, TeachersOfTheSubServices) {
+    const uint32_t s = Service(FClasseA, 0);
+    TypeSousMatiere sm;
+    sm.NumeroMatiereMere = Matieres().GetNumeroMatiereParDefaut();
+    sm.Libelle = QStringLiteral("Oral");
+    const uint32_t sousMatiere = FBase.Xi<TXiSousMatiere>().Creer(sm);
+    const uint32_t sousService = Service(FClasseA, 0, s, GS_SousMatiere, sousMatiere);
+    bool autre = true, plusieurs = true;
+    TypeEnsembleCardinal profs;
+    R().GetInfosSousServices(s, autre, plusieurs, profs);
+    EXPECT_FALSE(autre);
+    EXPECT_FALSE(plusieurs);
+    EXPECT_TRUE(profs.Contains(FProf));
+    const uint32_t autreProf = FArticles.Professeur(QStringLiteral("Autre"));
+    TypeService lu;
+    FBase.Xi<TXiService>().LireArticle(sousService, lu);
+    lu.NumeroProfesseur = autreProf;
+    FBase.Xi<TXiService>().Modifier(sousService, lu);
+    R().GetInfosSousServices(s, autre, plusieurs, profs);
+    EXPECT_TRUE(autre);
+    EXPECT_FALSE(plusieurs);
+    R().GetInfosSousServices(0, autre, plusieurs, profs);
+    EXPECT_FALSE(autre);
+    EXPECT_EQ(profs.Count(), 0);
+}
+
 } // namespace
 } // namespace vsm
