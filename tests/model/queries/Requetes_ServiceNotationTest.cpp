@@ -88,7 +88,7 @@ protected:
     }
     // A root when APere is 0.
     uint32_t Service(uint32_t AClasse, uint32_t AGroupe, uint32_t APere = 0, TypeGenreService AGenre = GS_Matiere,
-                     uint32_t AMatiere = 0) {
+                     uint32_t AMatiere = 0, uint32_t AProfesseur = 0) {
         TXiService& t = FBase.Xi<TXiService>();
         TypeService s;
         t.InitialiserArticle(s);
@@ -96,7 +96,7 @@ protected:
         s.NumeroMatiere = AMatiere ? AMatiere : Matieres().GetNumeroMatiereParDefaut();
         s.NumeroClasse = AClasse;
         s.NumeroGroupe = AGroupe;
-        s.NumeroProfesseur = FProf;
+        s.NumeroProfesseur = AProfesseur ? AProfesseur : FProf;
         if (APere != 0)
             s.IdentServicePere = t.IdentDeNumero(APere);
         const uint32_t n = t.Creer(s);
@@ -391,6 +391,61 @@ TEST_F(RequetesServiceNotation, TeachersOfTheSubServices) {
     R().GetInfosSousServices(0, autre, plusieurs, profs);
     EXPECT_FALSE(autre);
     EXPECT_EQ(profs.Count(), 0);
+}
+
+TEST_F(RequetesServiceNotation, LoopingServiceLinksAreWalkedOnce) {
+    // Two subject services of one class, each the parent of the other (a
+    // damaged base): following child services must end.
+    const uint32_t x = Service(FClasseA, 0);
+    const uint32_t y = Service(FClasseA, 0, x, GS_Matiere, 0, FArticles.Professeur(QStringLiteral("Autre")));
+    TypeService lu;
+    FBase.Xi<TXiService>().LireArticle(x, lu);
+    lu.IdentServicePere = FBase.Xi<TXiService>().IdentDeNumero(y);
+    FBase.Xi<TXiService>().Modifier(x, lu);
+    const uint32_t dx = Devoir(x, J(10, 6), {x}, FT1);
+    const uint32_t dy = Devoir(y, J(10, 13), {y}, FT1);
+
+    TCardinalDynArray devoirs;
+    RD().GetDevoirsDuService(x, TRequetesDevoir::cAvecSousServices | TRequetesDevoir::cAvecServicesFils, {},
+                             devoirs);
+    EXPECT_EQ(V(devoirs), (std::vector<uint32_t>{dx, dy}));
+    EXPECT_FALSE(R().ServiceADesDevoirsClotures(x));
+    Cloturer(FClasseA, FT1);
+    RD().GetDevoirsDuService(x, 7, {}, devoirs);
+    EXPECT_TRUE(devoirs.empty());
+}
+
+TEST_F(RequetesServiceNotation, GradesOutsideAClassAndItsGroups) {
+    const uint32_t groupe = Groupe("G", FClasseA);
+    const uint32_t sClasse = Service(FClasseA, 0);
+    const uint32_t sGroupe = Service(0, groupe);
+    const uint32_t part = Service(FClasseA, groupe, sGroupe);
+    const uint32_t autreGroupe = Groupe("H", FClasseA);
+    const uint32_t sAutre = Service(0, autreGroupe);
+    const uint32_t partAutre = Service(FClasseA, autreGroupe, sAutre);
+    Affecter(FEleve, G::Classe, FClasseA, J(9, 1), J(6, 30));
+    const uint32_t dClasse = Devoir(sClasse, J(10, 6), {sClasse});
+    const uint32_t dGroupe = Devoir(sGroupe, J(10, 13), {part});
+    const uint32_t dAutre = Devoir(sAutre, J(10, 20), {partAutre});
+    const uint32_t dAbsent = Devoir(sAutre, J(10, 27), {partAutre});
+    Note(dClasse, FEleve, 0x0A00);
+    Note(dGroupe, FEleve, 0x0B00);
+    Note(dAutre, FEleve, 0x0C00);
+    Note(dAbsent, FEleve, UCN::NoteAbsent);
+
+    const uint32_t groupes[] = {groupe};
+    EXPECT_EQ(RN().DerniereDateNoteHorsClasseEtGroupes(FEleve, FClasseA, groupes, J(9, 1), J(6, 30)), J(10, 20));
+    TypeListeCardinal devoirs;
+    RN().GetDevoirsNotesHorsClasseEtGroupes(FEleve, FClasseA, groupes, J(9, 1), J(6, 30), devoirs);
+    EXPECT_EQ(V(devoirs), std::vector<uint32_t>{dAutre});
+
+    TCardinalDynArray notes;
+    RN().GetNotesDansRessources(FEleve, G::Groupe, groupes, J(9, 1), J(6, 30), true, notes);
+    EXPECT_EQ(notes.size(), 1);
+    RN().GetNotesHorsRessources(FEleve, G::Groupe, groupes, J(9, 1), J(6, 30), true, notes);
+    EXPECT_EQ(notes.size(), 3) << "the class's own grade has group 0, outside the list";
+    RN().GetNotesDansRessources(FEleve, G::Salle, groupes, J(9, 1), J(6, 30), true, notes);
+    EXPECT_TRUE(notes.empty());
 }
 
 } // namespace
