@@ -5,6 +5,7 @@
 #include "model/tables/TableAmb_Classe.h"
 #include "model/tables/TableAmb_Cours.h"
 #include "model/tables/TableAmb_Historique.h"
+#include "model/tables/TableAmb_Matiere.h"
 #include "model/tables/TableAmb_Niveau.h"
 #include "model/tables/TableAmb_RelationCoursRessource.h"
 
@@ -59,10 +60,13 @@ uint32_t TRequetesNiveau::MatiereDeRelation(uint32_t ARelation) const {
     const TypeRelationCoursRessource* rel = FXiRelationCoursRessource->Contenu(ARelation);
     if (!rel)
         return 0;
-    if (rel->NumeroMatiere != 0)
+    // The subject and course tables are not among what this object is
+    // given: they are taken from the base, which registers them by class.
+    // The default subject stands for "no subject" on a relation.
+    const TXiMatiere* xiMatiere = Base()->GetTableFromType<TXiMatiere>();
+    const uint32_t sansMatiere = xiMatiere ? xiMatiere->GetNumeroMatiereParDefaut() : 0;
+    if (rel->NumeroMatiere != 0 && rel->NumeroMatiere != sansMatiere)
         return rel->NumeroMatiere;
-    // The course table is not among what this object is given: it is taken
-    // from the base, which registers it under its class.
     const TXiCours* xiCours = Base()->GetTableFromType<TXiCours>();
     const TypeCours* cours = xiCours ? xiCours->Contenu(rel->NumeroCours) : nullptr;
     return cours ? cours->NumeroMatiere : 0;

@@ -400,5 +400,62 @@ TEST_F(RequetesGroupe, GaevCourses) {
     EXPECT_FALSE(q.EstRessourceGaev(G::Classe, a));
 }
 
+TEST_F(RequetesGroupe, LevelsAndSubjectsOfATeacher) {
+    const uint32_t sixieme = Niveau("6e", OCN_Pre_6EME, 1);
+    const uint32_t cinquieme = Niveau("5e", OCN_Pre_5EME, 2);
+    const uint32_t a = Classe("6A", GN::Trimestrielle, sixieme), b = Classe("5B", GN::Trimestrielle, cinquieme);
+    const uint32_t g = Groupe("g");
+    Composante(g, G::Classe, b);
+    const uint32_t prof = FArticles.Professeur(QStringLiteral("Prof"));
+    TypeMatiere m;
+    Matieres().InitialiserArticle(m);
+    m.Libelle = QStringLiteral("Latin");
+    m.Code = QStringLiteral("LAT");
+    const uint32_t latin = Matieres().Creer(m);
+    const uint32_t parDefaut = Matieres().GetNumeroMatiereParDefaut();
+
+    const TypeDomaine annee = TypeDomaine::DepuisMot(TypeDomaine::MasqueSemaines);
+    TypeDomaine automne;
+    automne.AjouterIntervalle(1, 10);
+    TypeDomaine printemps;
+    printemps.AjouterIntervalle(30, 40);
+    // Course 1: class 6A, weeks 1 to 10, the default subject; course 2: group
+    // g, weeks 30 to 40, Latin on the teacher's relation.
+    auto lier = [&](uint32_t ACours, G AGenre, uint32_t ARessource, const TypeDomaine& ADomaine, uint32_t AMatiere) {
+        TypeRelationCoursRessource r;
+        FBase.Xi<TXiRelationCoursRessource>().InitialiserArticle(r);
+        r.NumeroCours = ACours;
+        r.GenreRessource = AGenre;
+        r.NumeroRessource = ARessource;
+        r.DomaineRelation = ADomaine;
+        r.NumeroMatiere = AMatiere ? AMatiere : Matieres().GetNumeroMatiereParDefaut();
+        FBase.Xi<TXiRelationCoursRessource>().Creer(r);
+    };
+    TypeCours cours = NouveauCours();
+    cours.NumeroMatiere = parDefaut;
+    const uint32_t c1 = Cours().Creer(cours), c2 = Cours().Creer(cours);
+    lier(c1, G::Classe, a, automne, 0);
+    lier(c1, G::Professeur, prof, automne, 0);
+    lier(c2, G::Groupe, g, printemps, 0);
+    lier(c2, G::Professeur, prof, printemps, latin);
+
+    const TypeEnsembleStatut tous = 0xFF;
+    TCardinalDynArray r;
+    RN().GetNiveauxDeCours(c2, r);
+    EXPECT_EQ(V(r), std::vector<uint32_t>{cinquieme});
+    RN().GetNiveauxDeProfesseur(prof, tous, true, annee, r);
+    EXPECT_EQ(V(r), (std::vector<uint32_t>{std::min(sixieme, cinquieme), std::max(sixieme, cinquieme)}));
+    RN().GetNiveauxDeProfesseur(prof, tous, false, automne, r);
+    EXPECT_EQ(V(r), std::vector<uint32_t>{sixieme}) << "only the weeks asked";
+    RN().GetNiveauxDeProfesseur(prof, 0, true, annee, r);
+    EXPECT_TRUE(r.empty()) << "no status";
+    RN().GetNiveauxDeProfesseurDansMatiere(prof, latin, true, annee, tous, r);
+    EXPECT_EQ(V(r), std::vector<uint32_t>{cinquieme});
+    RN().GetMatieresDeProfesseurAuNiveau(prof, sixieme, true, annee, tous, r);
+    EXPECT_EQ(V(r), std::vector<uint32_t>{parDefaut}) << "the course's subject without one on the relation";
+    RN().GetClassesDeNiveau(cinquieme, r);
+    EXPECT_EQ(V(r), std::vector<uint32_t>{b});
+}
+
 } // namespace
 } // namespace vsm
