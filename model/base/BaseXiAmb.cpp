@@ -8,6 +8,7 @@
 #include "model/queries/RequetesVisu_Civilite.h"
 #include "model/queries/RequetesVisu_Coordonnees.h"
 #include "model/queries/RequetesVisu_Departement.h"
+#include "model/queries/RequetesVisu_Devoir.h"
 #include "model/queries/RequetesVisu_DomaineProfessionnel.h"
 #include "model/queries/RequetesVisu_Eleve.h"
 #include "model/queries/RequetesVisu_Entreprise.h"
@@ -34,16 +35,25 @@
 #include "model/queries/Requetes_Authentifiant.h"
 #include "model/queries/Requetes_Bulletin.h"
 #include "model/queries/Requetes_CalculMoyenne.h"
+#include "model/queries/Requetes_Classe.h"
 #include "model/queries/Requetes_Coefficient.h"
 #include "model/queries/Requetes_Coordonnees.h"
+#include "model/queries/Requetes_Devoir.h"
 #include "model/queries/Requetes_Domaines.h"
 #include "model/queries/Requetes_Eleve.h"
 #include "model/queries/Requetes_Etablissement.h"
 #include "model/queries/Requetes_EtablissementBase.h"
+#include "model/queries/Requetes_GAEV.h"
+#include "model/queries/Requetes_Groupe.h"
 #include "model/queries/Requetes_JourFerie.h"
 #include "model/queries/Requetes_Matiere.h"
 #include "model/queries/Requetes_Modalite.h"
+#include "model/queries/Requetes_Niveau.h"
+#include "model/queries/Requetes_Notation.h"
+#include "model/queries/Requetes_PartieDeClasse.h"
+#include "model/queries/Requetes_Partition.h"
 #include "model/queries/Requetes_Pays.h"
+#include "model/queries/Requetes_PeriodeNotation.h"
 #include "model/queries/Requetes_Places.h"
 #include "model/queries/Requetes_Profession.h"
 #include "model/queries/Requetes_Questionnaire.h"
@@ -54,6 +64,7 @@
 #include "model/queries/Requetes_Salle.h"
 #include "model/queries/Requetes_Sconet.h"
 #include "model/queries/Requetes_ServiceGEP.h"
+#include "model/queries/Requetes_ServiceNotation.h"
 #include "model/queries/Requetes_Site.h"
 #include "model/queries/Requetes_StatsUtilisateurInternet.h"
 #include "model/queries/Requetes_StatutEleve.h"
@@ -97,6 +108,7 @@
 #include "model/tables/TableAmb_Coordonnees.h"
 #include "model/tables/TableAmb_Cours.h"
 #include "model/tables/TableAmb_Departement.h"
+#include "model/tables/TableAmb_Devoir.h"
 #include "model/tables/TableAmb_DivisionGEP.h"
 #include "model/tables/TableAmb_Eleve.h"
 #include "model/tables/TableAmb_EleveGEP.h"
@@ -120,12 +132,15 @@
 #include "model/tables/TableAmb_MEF.h"
 #include "model/tables/TableAmb_MaitreDeStage.h"
 #include "model/tables/TableAmb_Matiere.h"
+#include "model/tables/TableAmb_MetaMatiere.h"
 #include "model/tables/TableAmb_Modalite.h"
 #include "model/tables/TableAmb_ModaliteGEP.h"
 #include "model/tables/TableAmb_MotifDeSortie.h"
 #include "model/tables/TableAmb_Mutuelle.h"
 #include "model/tables/TableAmb_Niveau.h"
+#include "model/tables/TableAmb_NoteDEleve.h"
 #include "model/tables/TableAmb_PartieDeClasse.h"
+#include "model/tables/TableAmb_Partition.h"
 #include "model/tables/TableAmb_Pays.h"
 #include "model/tables/TableAmb_PeriodeCalendrier.h"
 #include "model/tables/TableAmb_PeriodeNotation.h"
@@ -141,18 +156,25 @@
 #include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "model/tables/TableAmb_RelationClasseSessionRencontre.h"
 #include "model/tables/TableAmb_RelationCoursRessource.h"
+#include "model/tables/TableAmb_RelationDevoirService.h"
 #include "model/tables/TableAmb_RelationDossierInfoMedical.h"
 #include "model/tables/TableAmb_RelationEleveJeuCoefficient.h"
 #include "model/tables/TableAmb_RelationEleveResponsable.h"
+#include "model/tables/TableAmb_RelationEleveService.h"
 #include "model/tables/TableAmb_RelationEntrepriseMetier.h"
 #include "model/tables/TableAmb_RelationFamille.h"
 #include "model/tables/TableAmb_RelationGroupeComposante.h"
 #include "model/tables/TableAmb_RelationGroupeDivisionGEP.h"
 #include "model/tables/TableAmb_RelationMatiereEleve.h"
 #include "model/tables/TableAmb_RelationMatiereMEF.h"
+#include "model/tables/TableAmb_RelationMetaMatiereEleve.h"
+#include "model/tables/TableAmb_RelationNiveauMetaMatiere.h"
 #include "model/tables/TableAmb_RelationNiveauPeriodeNotation.h"
+#include "model/tables/TableAmb_RelationPartiesDeClasse.h"
 #include "model/tables/TableAmb_RelationPeriodeNotationClasse.h"
+#include "model/tables/TableAmb_RelationPeriodeNotationService.h"
 #include "model/tables/TableAmb_RelationPersonnelRessource.h"
+#include "model/tables/TableAmb_RelationProfMetaMatiere.h"
 #include "model/tables/TableAmb_RelationRelationsMatiereMEF.h"
 #include "model/tables/TableAmb_RelationRencontreResponsable.h"
 #include "model/tables/TableAmb_RelationRessourceEleve.h"
@@ -164,6 +186,7 @@
 #include "model/tables/TableAmb_Salle.h"
 #include "model/tables/TableAmb_Service.h"
 #include "model/tables/TableAmb_ServiceGEP.h"
+#include "model/tables/TableAmb_SessionConseil.h"
 #include "model/tables/TableAmb_SessionRencontre.h"
 #include "model/tables/TableAmb_SiegeSocial.h"
 #include "model/tables/TableAmb_Site.h"
@@ -464,6 +487,22 @@ void TBaseXiAmb::CreerRequetes() {
     AjouterRequetes(new TRequetesSuppressionArticleVesmarin(this, &ParametresVesmarin()));
 
     // Groups, classes and levels
+    AjouterRequetes(new TRequetesGroupe(this, &ParametresAnnee(), &ParametresConfiguration(), &Xi<TXiClasse>(),
+                                        &Xi<TXiGroupe>(), &Xi<TXiNiveau>(), &Xi<TXiPartieDeClasse>(),
+                                        &Xi<TXiRelationGroupeComposante>(), &Xi<TXiRelationPartiesDeClasse>(),
+                                        &Xi<TXiRelationPersonnelRessource>(), &Requetes<TRequetesEleve>()));
+    AjouterRequetes(new TRequetesClasse(this, &ParametresAnnee(), &Xi<TXiClasse>(), &Xi<TXiPeriodeNotation>(),
+                                        &Xi<TXiRelationNiveauPeriodeNotation>(),
+                                        &Xi<TXiRelationPeriodeNotationClasse>(), &Requetes<TRequetesPlaces>()));
+    AjouterRequetes(new TRequetesNiveau(this, &Xi<TXiClasse>(), &Xi<TXiGroupe>(), &Xi<TXiMEF>(), &Xi<TXiNiveau>(),
+                                        &Xi<TXiRelationCoursRessource>(), &Xi<TXiHistorique>(),
+                                        &Requetes<TRequetesGroupe>()));
+    AjouterRequetes(new TRequetesGAEV(this, &Xi<TXiCours>(), &Xi<TXiPartieDeClasse>(),
+                                      &Xi<TXiRelationCoursRessource>(), &Requetes<TRequetesGroupe>()));
+    AjouterRequetes(new TRequetesPartieDeClasse(this, &Xi<TXiPartieDeClasse>(), &Xi<TXiPartition>(),
+                                                &Xi<TXiRelationCoursRessource>()));
+    AjouterRequetes(new TRequetesPartition(this, &Xi<TXiPartieDeClasse>(), &Xi<TXiPartition>(),
+                                           &Xi<TXiRelationPartiesDeClasse>(), &Requetes<TRequetesPartieDeClasse>()));
 
     // Regimes and statuses
     AjouterRequetes(new TRequetesRegimeEleve(this, &Xi<TXiClasse>(), &Xi<TXiEleve>(), &Xi<TXiRegimeEleve>(),
@@ -483,6 +522,20 @@ void TBaseXiAmb::CreerRequetes() {
         &Xi<TXiPartieDeClasse>(), &Xi<TXiRelationGroupeComposante>()));
 
     // Grading services and assessments
+    AjouterRequetes(new TRequetesServiceNotation(
+        this, &Xi<TXiClasse>(), &Xi<TXiExamenScolaire>(), &Xi<TXiNiveau>(), &Xi<TXiEleve>(), &Xi<TXiSousMatiere>(),
+        &Xi<TXiNoteDEleve>(), &ParametresBrevet(), &Xi<TXiMetaMatiere>(), &Xi<TXiRelationMetaMatiereEleve>(),
+        &Xi<TXiRelationNiveauPeriodeNotation>(), &Xi<TXiRelationNiveauMetaMatiere>(),
+        &Xi<TXiRelationProfMetaMatiere>(), &Xi<TXiRelationPeriodeNotationClasse>(),
+        &Xi<TXiRelationPeriodeNotationService>(), &Xi<TXiRelationEleveService>(), &Xi<TXiMatiere>(),
+        &ParametresAnnee(), &Requetes<TRequetesGroupe>(), &Requetes<TRequetesEleve>(),
+        &Xi<TXiRelationDevoirService>(), &Xi<TXiPeriodeNotation>(), &Xi<TXiService>(), &Xi<TXiDevoir>()));
+    AjouterRequetes(new TRequetesDevoir(this, &Xi<TXiDevoir>(), &Xi<TXiService>(), &Xi<TXiRelationDevoirService>(),
+                                        &Xi<TXiRelationPeriodeNotationClasse>(), &Xi<TXiNoteDEleve>()));
+    AjouterRequetes(new TRequetesPeriodeNotation(this, &Xi<TXiPeriodeNotation>(), &Xi<TXiSessionConseil>()));
+    AjouterRequetes(new TRequetesNotation(this, &ParametresAnnee(), &Xi<TXiDevoir>(), &Xi<TXiNoteDEleve>(),
+                                          &Xi<TXiService>(), &Xi<TXiRelationGroupeComposante>(),
+                                          &Requetes<TRequetesServiceNotation>(), &Requetes<TRequetesEleve>()));
 
     // Coefficients, report cards and subjects
     AjouterRequetes(new TRequetesAppreciation(this, &Xi<TXiAppreciation>(), &Xi<TXiService>(),
@@ -562,6 +615,8 @@ void TBaseXiAmb::CreerRequetesVisu() {
     AjouterRequetes(new TRequetesVisuAuthentifiantResponsable(this, &Requetes<TRequetesAuthentifiantResponsable>()));
 
     // Classes, groups and services
+    // The service texts it should also receive are not built yet.
+    AjouterRequetes(new TRequetesVisuDevoir(this, &Xi<TXiDevoir>()));
 
     // Parent-teacher meetings
     AjouterRequetes(new TRequetesVisuRencontre(this, &Xi<TXiRencontre>(), &Xi<TXiSessionRencontre>()));
