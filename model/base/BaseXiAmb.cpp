@@ -551,6 +551,8 @@ void TBaseXiAmb::CreerRequetes() {
     AjouterRequetes(new TRequetesModalite(this, &Xi<TXiModalite>(), &Xi<TXiCours>(), &Xi<TXiModaliteGEP>()));
 
     // Parent-teacher meetings
+
+    // National exam, orientation and record booklet
     AjouterRequetes(new TRequetesRencontres(this, &Xi<TXiRelationEleveResponsable>(), &Xi<TXiRencontre>(),
                                             &Xi<TXiSessionRencontre>(), &Xi<TXiRelationRencontreResponsable>(),
                                             &Xi<TXiPeriodeCalendrier>(), &Xi<TXiRelationClasseSessionRencontre>(),
@@ -619,6 +621,8 @@ void TBaseXiAmb::CreerRequetesVisu() {
     AjouterRequetes(new TRequetesVisuDevoir(this, &Xi<TXiDevoir>()));
 
     // Parent-teacher meetings
+
+    // National exam, orientation and record booklet
     AjouterRequetes(new TRequetesVisuRencontre(this, &Xi<TXiRencontre>(), &Xi<TXiSessionRencontre>()));
 
     // Courses
