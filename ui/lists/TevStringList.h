@@ -4,6 +4,11 @@
 // that draw and edit its cells. Columns can be reordered, hidden and shown;
 // the grid's columns are always rebuilt from the displayed ones (display
 // rank r is grid column r - 1).
+//
+// The list also runs in-place editing: a creation walks the edit order of the
+// columns on the creation line, a modification goes from cell to cell by the
+// key that closed each entry. The descriptor's edit procedure opens the
+// entry field and returns when it is closed, with its closing key.
 
 #include "core/containers/AssociationStringCardinal.h"
 #include "ui/controls/ListePositionnelle.h"
@@ -17,6 +22,9 @@
 namespace vsm {
 
 class TTevStringList;
+
+// Set while an edit procedure of any list runs.
+extern bool EditionListeEnCours;
 
 // Shows the warnings about column names (a plain message box); tests replace it.
 using TAfficheurAvertissement = std::function<void(const QString& ATexte)>;
@@ -150,6 +158,17 @@ public:
     // ------------------------------------------------------------- events
     // A column's width was changed in the grid (its number).
     std::function<void(vcl::TCustomControl* ASender, int32_t ANumero)> SurTailleColonneChangee;
+    // The offset to the next cell after an entry closed by AToucheFinale.
+    std::function<void(vcl::TCustomControl* ASender, const TListCoord& ACellule, TypeToucheDeValidation AToucheFinale,
+                       TListCoord& AOffsetSuivant)>
+        SurContinuerEdition;
+    // After a created line was entered: whether another one follows.
+    std::function<bool(vcl::TCustomControl* ASender)> SurTerminerCreation;
+    TEvenementListe SurTerminerEdition;
+
+    // ------------------------------------------------------- in-place edit
+    // The cell being modified, (-1, -1) otherwise.
+    TListCoord CelluleEditee() const { return FCelluleEditee; }
 
 protected:
     void DessinerContenuCellule(int32_t ACol, int32_t ARow, const vcl::TRect& ARect, TListTevDrawState AState) override;
@@ -158,6 +177,15 @@ protected:
     void LigneDeplacee(int32_t AAncienne, int32_t ANouvelle) override;
     bool AvecBullesTitres() const override { return true; }
     QString HintColonneTitre(int32_t ACol) override;
+
+    void LancerCreation(TListCoord ACellule) override;
+    void LancerModification(TListCoord ACellule) override;
+    virtual void AppliquerEditionColonne(TInfoColonne* AColonne, int32_t ACol, bool& AContinuer,
+                                         TypeToucheDeValidation& AToucheFinale, int32_t ARow);
+    virtual void DecalageEditionSuivant(TListCoord ACellule, TypeToucheDeValidation AToucheFinale,
+                                        TListCoord& ADecalage);
+    virtual bool ContinuerCreation();
+    virtual void TerminerEdition();
 
 private:
     struct TEntreeColonne {
@@ -172,6 +200,10 @@ private:
                              TTevDrawCellProc ADessinCreation, TTevDrawCellProc ADessinTitre);
     void VerifierNom(const QString& ANom, int32_t ANumeroExclu) const;
     uint32_t GroupeTitre(int32_t ALigne, const QString& ANom) const;
+    void RemplirCelluleEditee(TListCoord ACellule);
+    void ExecuterEdition(TInfoColonne* AColonne, TListCoord ACellule, bool& AContinuer,
+                         TypeToucheDeValidation& AToucheFinale, bool AModification);
+    TListCoord CelluleBornee(TListCoord ACellule) const;
 
     std::vector<std::unique_ptr<TEntreeColonne>> FColonnes;
     ListePositionnelle::TListe* FOrdreColonnes = nullptr;
@@ -179,6 +211,7 @@ private:
     std::vector<int32_t> FOrdreEdition;
     std::unique_ptr<TAssociationStringCardinal> FGroupesFusion;
     bool FSuiviLargeursSuspendu = false;
+    TListCoord FCelluleEditee = CelluleAucune;
 };
 
 } // namespace vsm
