@@ -15,9 +15,13 @@
 #include "ui/controls/Saisies.h"
 #include "ui/lists/TevAbstractList.h"
 
+#include <QtCore/QStringList>
+
 #include <functional>
 #include <memory>
 #include <vector>
+
+class QImage;
 
 namespace vsm {
 
@@ -171,6 +175,9 @@ public:
     TListCoord CelluleEditee() const { return FCelluleEditee; }
 
 protected:
+    friend void ExtraireContenu(TTevStringList&, QChar, void*, std::vector<QString>&, QStringList*, int32_t&,
+                                const std::function<QString(void*, int32_t, int32_t, QString&, int32_t&)>&,
+                                const std::function<QString(const QImage&)>&);
     void DessinerContenuCellule(int32_t ACol, int32_t ARow, const vcl::TRect& ARect, TListTevDrawState AState) override;
     void LargeursColonnesChangees() override;
     void ColonneDeplacee(int32_t AAncienne, int32_t ANouvelle) override;
