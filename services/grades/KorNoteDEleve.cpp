@@ -1,0 +1,146 @@
+#include "services/grades/KorNoteDEleve.h"
+
+#include "model/base/BaseXiAmb.h"
+#include "model/tables/TableAmb_Devoir.h"
+#include "model/tables/TableAmb_Eleve.h"
+#include "model/tables/TableAmb_NoteDEleve.h"
+#include "model/tables/UtilitairesCalculNote.h"
+#include "platform/rtl/Exceptions.h"
+#include "services/facades/AccesBaseCourante.h"
+#include "services/grades/KorPeriodeNotation.h"
+
+namespace vsm {
+
+namespace {
+
+TBaseXiAmb& Base() {
+    auto* base = dynamic_cast<TBaseXiAmb*>(BaseXiCourante());
+    if (!base)
+        throw Exception(QStringLiteral("Erreur interne : la base courante n'est pas une base d'établissement"));
+    return *base;
+}
+
+template <class TTable>
+uint32_t Courant(TTable& ATable) {
+    return ATable.GestionCourant() ? ATable.GestionCourant()->Numero() : 0;
+}
+
+bool Parcourir(const TCardinalDynArray& ANumeros, TRappelNote ARappel, void* AData) {
+    TBaseXiAmb& base = Base();
+    TXiNoteDEleve& notes = base.Xi<TXiNoteDEleve>();
+    TGestionCourant_* curseur = notes.GestionCourant();
+    const uint32_t avant = Courant(notes);
+    bool resultat = false;
+    try {
+        for (uint32_t n : ANumeros) {
+            curseur->Acceder(n);
+            resultat = ARappel(&base, AData);
+            if (resultat)
+                break;
+        }
+    } catch (...) {
+        curseur->Acceder(avant);
+        throw;
+    }
+    curseur->Acceder(avant);
+    return resultat;
+}
+
+// The grade under the cursor when it is the current student's.
+const TypeNoteDEleve* NoteCouranteDeLEleveCourant() {
+    TBaseXiAmb& base = Base();
+    TXiNoteDEleve& notes = base.Xi<TXiNoteDEleve>();
+    const uint32_t numero = Courant(notes);
+    const TypeNoteDEleve* note = numero ? notes.Contenu(numero) : nullptr;
+    const uint32_t eleve = Courant(base.Xi<TXiEleve>());
+    return note && eleve != 0 && note->NumeroEleve == eleve ? note : nullptr;
+}
+
+bool NoteCouranteVaut(uint16_t ACode) {
+    const TypeNoteDEleve* note = NoteCouranteDeLEleveCourant();
+    return note && note->Note == ACode;
+}
+
+} // namespace
+
+bool ChercherNoteDEleve(uint32_t ANumeroDevoir, uint32_t ANumeroEleve) {
+    TXiNoteDEleve& notes = Base().Xi<TXiNoteDEleve>();
+    const uint32_t numero = notes.ChercherParDevoirEtEleve(ANumeroDevoir, ANumeroEleve);
+    return numero != 0 && notes.GestionCourant()->Acceder(numero);
+}
+
+bool ParcourirNotesDuDevoir(TRappelNote ARappel, void* AData) {
+    TBaseXiAmb& base = Base();
+    TCardinalDynArray numeros;
+    base.Xi<TXiNoteDEleve>().ListerNotesDeDevoir(Courant(base.Xi<TXiDevoir>()), numeros);
+    return Parcourir(numeros, ARappel, AData);
+}
+
+bool ParcourirNotesDeLEleve(uint32_t ANumeroEleve, TRappelNote ARappel, void* AData) {
+    TCardinalDynArray numeros;
+    Base().Xi<TXiNoteDEleve>().ListerNotesDEleve(ANumeroEleve, numeros);
+    return Parcourir(numeros, ARappel, AData);
+}
+
+bool ParcourirNotesDeLEleveCourant(TRappelNote ARappel, void* AData) {
+    return ParcourirNotesDeLEleve(Courant(Base().Xi<TXiEleve>()), ARappel, AData);
+}
+
+uint32_t NombreNotesDuDevoir(uint32_t ANumeroDevoir) {
+    TBaseXiAmb& base = Base();
+    if (!ANumeroDevoir || !base.Xi<TXiDevoir>().Contenu(ANumeroDevoir))
+        return 0;
+    TCardinalDynArray numeros;
+    base.Xi<TXiNoteDEleve>().ListerNotesDeDevoir(ANumeroDevoir, numeros);
+    return uint32_t(numeros.Length());
+}
+
+uint32_t NombreNotesDuDevoirCourant() { return NombreNotesDuDevoir(Courant(Base().Xi<TXiDevoir>())); }
+
+bool DevoirCourantADesNotes() { return NombreNotesDuDevoirCourant() > 0; }
+
+uint32_t NombreNotesDeLEleve(uint32_t ANumeroEleve, TDateTime ADebut, TDateTime AFin) {
+    TBaseXiAmb& base = Base();
+    TXiNoteDEleve& notes = base.Xi<TXiNoteDEleve>();
+    TCardinalDynArray numeros;
+    notes.ListerNotesDEleve(ANumeroEleve, numeros);
+    if (ADebut == 0 && AFin >= MaxDateTime)
+        return uint32_t(numeros.Length());
+    TXiDevoir& devoirs = base.Xi<TXiDevoir>();
+    uint32_t nombre = 0;
+    for (uint32_t n : numeros) {
+        const TypeNoteDEleve* note = notes.Contenu(n);
+        const TypeDevoir* devoir = note ? devoirs.Contenu(note->NumeroDevoir) : nullptr;
+        if (devoir && devoir->DateDevoir >= ADebut && devoir->DateDevoir <= AFin)
+            ++nombre;
+    }
+    return nombre;
+}
+
+uint32_t NombreNotesDeLEleveCourant(TDateTime ADebut, TDateTime AFin) {
+    return NombreNotesDeLEleve(Courant(Base().Xi<TXiEleve>()), ADebut, AFin);
+}
+
+bool NoteDeLEleveCourant() { return NoteCouranteDeLEleveCourant() != nullptr; }
+
+bool NoteReelleDeLEleveCourant() {
+    const TypeNoteDEleve* note = NoteCouranteDeLEleveCourant();
+    return note && UtilitairesCalculNote::EstNoteNumerique(note->Note);
+}
+
+bool NoteAbsentDeLEleveCourant() { return NoteCouranteVaut(UtilitairesCalculNote::NoteAbsent); }
+bool NoteDispenseDeLEleveCourant() { return NoteCouranteVaut(UtilitairesCalculNote::NoteDispense); }
+bool NoteNonNoteDeLEleveCourant() { return NoteCouranteVaut(UtilitairesCalculNote::NoteNonNote); }
+bool NoteInapteDeLEleveCourant() { return NoteCouranteVaut(UtilitairesCalculNote::NoteInapte); }
+bool NoteNonRenduDeLEleveCourant() { return NoteCouranteVaut(UtilitairesCalculNote::NoteNonRendu); }
+
+bool EleveCourantANoteDansPeriode() {
+    TBaseXiAmb& base = Base();
+    const uint32_t devoir = Courant(base.Xi<TXiDevoir>());
+    const uint32_t eleve = Courant(base.Xi<TXiEleve>());
+    if (!devoir || !eleve || !DevoirDansPeriodeCalcul())
+        return false;
+    return base.Xi<TXiNoteDEleve>().ChercherParDevoirEtEleve(devoir, eleve) != 0;
+}
+
+} // namespace vsm
