@@ -38,6 +38,7 @@
 #include "model/queries/Requetes_Classe.h"
 #include "model/queries/Requetes_Coefficient.h"
 #include "model/queries/Requetes_Coordonnees.h"
+#include "model/queries/Requetes_Cours.h"
 #include "model/queries/Requetes_Devoir.h"
 #include "model/queries/Requetes_Domaines.h"
 #include "model/queries/Requetes_Eleve.h"
@@ -95,6 +96,7 @@
 #include "model/settings/ParametresSelonPays.h"
 #include "model/tables/DescripteursCalendrier.h"
 #include "model/tables/TableAmb_Alternance.h"
+#include "model/tables/TableAmb_AnnulationCours.h"
 #include "model/tables/TableAmb_Appreciation.h"
 #include "model/tables/TableAmb_AppreciationAnnuelle.h"
 #include "model/tables/TableAmb_Authentifiant.h"
@@ -559,6 +561,12 @@ void TBaseXiAmb::CreerRequetes() {
                                             &Requetes<TRequetesEleve>()));
 
     // Courses
+    AjouterRequetes(new TRequetesCours(
+        this, &Xi<TXiAlternance>(), &Xi<TXiProfesseur>(), &Xi<TXiClasse>(), &Xi<TXiPartieDeClasse>(), &Xi<TXiSalle>(),
+        &Xi<TXiRelationAlternancePeriodeCalendrierCalendrier>(), &Xi<TXiCalendrier>(),
+        &Xi<TXiRelationCoursRessource>(), &Xi<TXiCours>(), &Xi<TXiMatiere>(), &Xi<TXiAnnulationCours>(),
+        &ParametresGrille(), &ParametresAnnee(), &Requetes<TRequetesAlternance>(), &Requetes<TRequetesDomaines>(),
+        &Requetes<TRequetesPlaces>()));
 
     // School life
 
