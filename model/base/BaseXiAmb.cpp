@@ -15,6 +15,7 @@
 #include "model/queries/RequetesVisu_Etablissement.h"
 #include "model/queries/RequetesVisu_EtablissementBase.h"
 #include "model/queries/RequetesVisu_Famille.h"
+#include "model/queries/RequetesVisu_InfosBrevetEleve.h"
 #include "model/queries/RequetesVisu_Jour.h"
 #include "model/queries/RequetesVisu_LienParente.h"
 #include "model/queries/RequetesVisu_MaitreDeStage.h"
@@ -33,6 +34,7 @@
 #include "model/queries/Requetes_Alternance.h"
 #include "model/queries/Requetes_Appreciation.h"
 #include "model/queries/Requetes_Authentifiant.h"
+#include "model/queries/Requetes_Brevet.h"
 #include "model/queries/Requetes_Bulletin.h"
 #include "model/queries/Requetes_CalculMoyenne.h"
 #include "model/queries/Requetes_Classe.h"
@@ -47,10 +49,12 @@
 #include "model/queries/Requetes_GAEV.h"
 #include "model/queries/Requetes_Groupe.h"
 #include "model/queries/Requetes_JourFerie.h"
+#include "model/queries/Requetes_LivretScolaire.h"
 #include "model/queries/Requetes_Matiere.h"
 #include "model/queries/Requetes_Modalite.h"
 #include "model/queries/Requetes_Niveau.h"
 #include "model/queries/Requetes_Notation.h"
+#include "model/queries/Requetes_Orientation.h"
 #include "model/queries/Requetes_PartieDeClasse.h"
 #include "model/queries/Requetes_Partition.h"
 #include "model/queries/Requetes_Pays.h"
@@ -100,6 +104,7 @@
 #include "model/tables/TableAmb_Appreciation.h"
 #include "model/tables/TableAmb_AppreciationAnnuelle.h"
 #include "model/tables/TableAmb_Authentifiant.h"
+#include "model/tables/TableAmb_AvisChefDEtablissement.h"
 #include "model/tables/TableAmb_Bulletin.h"
 #include "model/tables/TableAmb_CahierDeTexte.h"
 #include "model/tables/TableAmb_Calendrier.h"
@@ -108,17 +113,20 @@
 #include "model/tables/TableAmb_CoefficientGeneral.h"
 #include "model/tables/TableAmb_CompagnieAssurance.h"
 #include "model/tables/TableAmb_Coordonnees.h"
+#include "model/tables/TableAmb_CorrespondanceLivretScolaire.h"
 #include "model/tables/TableAmb_Cours.h"
 #include "model/tables/TableAmb_Departement.h"
 #include "model/tables/TableAmb_Devoir.h"
 #include "model/tables/TableAmb_DivisionGEP.h"
 #include "model/tables/TableAmb_Eleve.h"
 #include "model/tables/TableAmb_EleveGEP.h"
+#include "model/tables/TableAmb_EnseignementLivretScolaire.h"
 #include "model/tables/TableAmb_Entreprise.h"
 #include "model/tables/TableAmb_Etablissement.h"
 #include "model/tables/TableAmb_EtablissementBase.h"
 #include "model/tables/TableAmb_Evaluation.h"
 #include "model/tables/TableAmb_EvaluationHistorique.h"
+#include "model/tables/TableAmb_EvaluationLivretScolaire.h"
 #include "model/tables/TableAmb_ExamenScolaire.h"
 #include "model/tables/TableAmb_Famille.h"
 #include "model/tables/TableAmb_Filiere.h"
@@ -126,6 +134,7 @@
 #include "model/tables/TableAmb_Groupe.h"
 #include "model/tables/TableAmb_GroupeGEP.h"
 #include "model/tables/TableAmb_Historique.h"
+#include "model/tables/TableAmb_InfosBrevetEleve.h"
 #include "model/tables/TableAmb_InfosLivretScolaireEleve.h"
 #include "model/tables/TableAmb_InspecteurPedagogique.h"
 #include "model/tables/TableAmb_JeuCoefficient.h"
@@ -141,6 +150,7 @@
 #include "model/tables/TableAmb_Mutuelle.h"
 #include "model/tables/TableAmb_Niveau.h"
 #include "model/tables/TableAmb_NoteDEleve.h"
+#include "model/tables/TableAmb_OrientationEleve.h"
 #include "model/tables/TableAmb_PartieDeClasse.h"
 #include "model/tables/TableAmb_Partition.h"
 #include "model/tables/TableAmb_Pays.h"
@@ -555,6 +565,14 @@ void TBaseXiAmb::CreerRequetes() {
     // Parent-teacher meetings
 
     // National exam, orientation and record booklet
+    AjouterRequetes(new TRequetesBrevet(this, &Xi<TXiRelationMetaMatiereEleve>(), &Xi<TXiService>(), &Xi<TXiMatiere>(),
+                                        &ParametresAnnee(), &Requetes<TRequetesServiceNotation>()));
+    AjouterRequetes(new TRequetesOrientation(this, &Xi<TXiOrientationEleve>(), &Requetes<TRequetesEleve>()));
+    AjouterRequetes(new TRequetesLivretScolaire(
+        this, &Xi<TXiEnseignementLivretScolaire>(), &ParametresAnnee(), &Xi<TXiEvaluationLivretScolaire>(),
+        &Requetes<TRequetesEleve>(), &Requetes<TRequetesServiceNotation>(), &Requetes<TRequetesAppreciation>(),
+        &ParametresImpression(), &Requetes<TRequetesDevoir>(), &Requetes<TRequetesGroupe>(), &Xi<TXiClasse>(),
+        &Xi<TXiService>(), &Xi<TXiCorrespondanceLivretScolaire>()));
     AjouterRequetes(new TRequetesRencontres(this, &Xi<TXiRelationEleveResponsable>(), &Xi<TXiRencontre>(),
                                             &Xi<TXiSessionRencontre>(), &Xi<TXiRelationRencontreResponsable>(),
                                             &Xi<TXiPeriodeCalendrier>(), &Xi<TXiRelationClasseSessionRencontre>(),
@@ -631,6 +649,8 @@ void TBaseXiAmb::CreerRequetesVisu() {
     // Parent-teacher meetings
 
     // National exam, orientation and record booklet
+    AjouterRequetes(
+        new TRequetesVisuInfosBrevetEleve(this, &Xi<TXiInfosBrevetEleve>(), &Xi<TXiAvisChefDEtablissement>()));
     AjouterRequetes(new TRequetesVisuRencontre(this, &Xi<TXiRencontre>(), &Xi<TXiSessionRencontre>()));
 
     // Courses
