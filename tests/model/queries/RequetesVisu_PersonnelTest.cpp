@@ -82,6 +82,7 @@ protected:
         h.Nom = QString::fromUtf8(ANom);
         h.Prenom = QString::fromUtf8(APrenom);
         h.NumeroFonction = AFonction;
+        h.Ident = 1000 + ++FLogins;
         // Written as it stands, so that a function gone from its table can be shown.
         return FBase.Xi<TXiPersonnelHistorique>().AjouterArticle(&h);
     }
