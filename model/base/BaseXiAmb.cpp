@@ -16,11 +16,14 @@
 #include "model/queries/RequetesVisu_EtablissementBase.h"
 #include "model/queries/RequetesVisu_Famille.h"
 #include "model/queries/RequetesVisu_InfosBrevetEleve.h"
+#include "model/queries/RequetesVisu_InspecteurPedagogique.h"
 #include "model/queries/RequetesVisu_Jour.h"
 #include "model/queries/RequetesVisu_LienParente.h"
 #include "model/queries/RequetesVisu_MaitreDeStage.h"
 #include "model/queries/RequetesVisu_Metier.h"
 #include "model/queries/RequetesVisu_Pays.h"
+#include "model/queries/RequetesVisu_Personnel.h"
+#include "model/queries/RequetesVisu_PersonnelHistorique.h"
 #include "model/queries/RequetesVisu_Places.h"
 #include "model/queries/RequetesVisu_Profession.h"
 #include "model/queries/RequetesVisu_Questionnaire.h"
@@ -48,6 +51,7 @@
 #include "model/queries/Requetes_EtablissementBase.h"
 #include "model/queries/Requetes_GAEV.h"
 #include "model/queries/Requetes_Groupe.h"
+#include "model/queries/Requetes_Inspecteur.h"
 #include "model/queries/Requetes_JourFerie.h"
 #include "model/queries/Requetes_LivretScolaire.h"
 #include "model/queries/Requetes_Matiere.h"
@@ -59,7 +63,9 @@
 #include "model/queries/Requetes_Partition.h"
 #include "model/queries/Requetes_Pays.h"
 #include "model/queries/Requetes_PeriodeNotation.h"
+#include "model/queries/Requetes_Personnel.h"
 #include "model/queries/Requetes_Places.h"
+#include "model/queries/Requetes_PrecisionDroit.h"
 #include "model/queries/Requetes_Profession.h"
 #include "model/queries/Requetes_Questionnaire.h"
 #include "model/queries/Requetes_RegimeEleve.h"
@@ -104,6 +110,8 @@
 #include "model/tables/TableAmb_Appreciation.h"
 #include "model/tables/TableAmb_AppreciationAnnuelle.h"
 #include "model/tables/TableAmb_Authentifiant.h"
+#include "model/tables/TableAmb_AutorisationPersonnel.h"
+#include "model/tables/TableAmb_AutorisationProfesseur.h"
 #include "model/tables/TableAmb_AvisChefDEtablissement.h"
 #include "model/tables/TableAmb_Bulletin.h"
 #include "model/tables/TableAmb_CahierDeTexte.h"
@@ -113,10 +121,13 @@
 #include "model/tables/TableAmb_CoefficientGeneral.h"
 #include "model/tables/TableAmb_CompagnieAssurance.h"
 #include "model/tables/TableAmb_Coordonnees.h"
+#include "model/tables/TableAmb_CopieGroupeUtilisateur.h"
+#include "model/tables/TableAmb_CopieUtilisateur.h"
 #include "model/tables/TableAmb_CorrespondanceLivretScolaire.h"
 #include "model/tables/TableAmb_Cours.h"
 #include "model/tables/TableAmb_Departement.h"
 #include "model/tables/TableAmb_Devoir.h"
+#include "model/tables/TableAmb_Discipline.h"
 #include "model/tables/TableAmb_DivisionGEP.h"
 #include "model/tables/TableAmb_Eleve.h"
 #include "model/tables/TableAmb_EleveGEP.h"
@@ -131,6 +142,7 @@
 #include "model/tables/TableAmb_Famille.h"
 #include "model/tables/TableAmb_Filiere.h"
 #include "model/tables/TableAmb_FonctionEntreprise.h"
+#include "model/tables/TableAmb_FonctionPersonnel.h"
 #include "model/tables/TableAmb_Groupe.h"
 #include "model/tables/TableAmb_GroupeGEP.h"
 #include "model/tables/TableAmb_Historique.h"
@@ -157,6 +169,8 @@
 #include "model/tables/TableAmb_PeriodeCalendrier.h"
 #include "model/tables/TableAmb_PeriodeNotation.h"
 #include "model/tables/TableAmb_Personnel.h"
+#include "model/tables/TableAmb_PersonnelHistorique.h"
+#include "model/tables/TableAmb_PrecisionDroit.h"
 #include "model/tables/TableAmb_Professeur.h"
 #include "model/tables/TableAmb_ProfesseurGEP.h"
 #include "model/tables/TableAmb_Profession.h"
@@ -177,6 +191,7 @@
 #include "model/tables/TableAmb_RelationFamille.h"
 #include "model/tables/TableAmb_RelationGroupeComposante.h"
 #include "model/tables/TableAmb_RelationGroupeDivisionGEP.h"
+#include "model/tables/TableAmb_RelationInspecteurDiscipline.h"
 #include "model/tables/TableAmb_RelationMatiereEleve.h"
 #include "model/tables/TableAmb_RelationMatiereMEF.h"
 #include "model/tables/TableAmb_RelationMetaMatiereEleve.h"
@@ -624,6 +639,25 @@ void TBaseXiAmb::CreerRequetesVisu() {
     AjouterRequetes(new TRequetesVisuAuthentifiant(this));
 
     // Persons
+    // Staff and inspectors
+    AjouterRequetes(new TRequetesInspecteur(this, &Xi<TXiDiscipline>(), &Xi<TXiInspecteurPedagogique>(),
+                                            &Xi<TXiProfesseur>(), &Xi<TXiRelationInspecteurDiscipline>()));
+    AjouterRequetes(new TRequetesPersonnel(this, &Requetes<TRequetesGroupe>(), &Xi<TXiClasse>(), &Xi<TXiGroupe>(),
+                                           &Xi<TXiRelationPersonnelRessource>()));
+    AjouterRequetes(new TRequetesPrecisionDroit(this, &Xi<TXiPrecisionDroit>(), &Xi<TXiCopieUtilisateur>(),
+                                                &Xi<TXiCopieGroupeUtilisateur>(), &Xi<TXiProfesseur>(),
+                                                &Xi<TXiAutorisationProfesseur>(), &Xi<TXiCours>(), &Xi<TXiSalle>()));
+    AjouterRequetes(new TRequetesVisuPersonnel(this, &Xi<TXiAutorisationPersonnel>(), &Xi<TXiClasse>(),
+                                               &Xi<TXiFonctionPersonnel>(), &Xi<TXiNiveau>(), &Xi<TXiPersonnel>(),
+                                               &Xi<TXiRelationPersonnelRessource>(),
+                                               &Requetes<TRequetesVisuCivilite>(),
+                                               &Requetes<TRequetesVisuCoordonnees>()));
+    AjouterRequetes(new TRequetesVisuInspecteurPedagogique(this, &Xi<TXiInspecteurPedagogique>(),
+                                                           &Requetes<TRequetesVisuCivilite>(),
+                                                           &Requetes<TRequetesVisuCoordonnees>()));
+    AjouterRequetes(new TRequetesVisuPersonnelHistorique(this, &Xi<TXiPersonnelHistorique>(),
+                                                         &Xi<TXiFonctionPersonnel>(),
+                                                         &Requetes<TRequetesVisuCivilite>()));
     AjouterRequetes(new TRequetesVisuEleve(
         this, &ParametresAnnee(), &Xi<TXiEleve>(), &Xi<TXiCompagnieAssurance>(), &Xi<TXiMutuelle>(),
         &Xi<TXiRaisonNonCotisationMutuelle>(), &Xi<TXiExamenScolaire>(), &Xi<TXiGroupe>(), &Xi<TXiJeuCoefficient>(),
