@@ -578,6 +578,10 @@ void TBaseXiAmb::CreerRequetes() {
     AjouterRequetes(new TRequetesModalite(this, &Xi<TXiModalite>(), &Xi<TXiCours>(), &Xi<TXiModaliteGEP>()));
 
     // Parent-teacher meetings
+    AjouterRequetes(new TRequetesRencontres(this, &Xi<TXiRelationEleveResponsable>(), &Xi<TXiRencontre>(),
+                                            &Xi<TXiSessionRencontre>(), &Xi<TXiRelationRencontreResponsable>(),
+                                            &Xi<TXiPeriodeCalendrier>(), &Xi<TXiRelationClasseSessionRencontre>(),
+                                            &Requetes<TRequetesEleve>()));
 
     // National exam, orientation and record booklet
     AjouterRequetes(new TRequetesBrevet(this, &Xi<TXiRelationMetaMatiereEleve>(), &Xi<TXiService>(), &Xi<TXiMatiere>(),
@@ -588,10 +592,6 @@ void TBaseXiAmb::CreerRequetes() {
         &Requetes<TRequetesEleve>(), &Requetes<TRequetesServiceNotation>(), &Requetes<TRequetesAppreciation>(),
         &ParametresImpression(), &Requetes<TRequetesDevoir>(), &Requetes<TRequetesGroupe>(), &Xi<TXiClasse>(),
         &Xi<TXiService>(), &Xi<TXiCorrespondanceLivretScolaire>()));
-    AjouterRequetes(new TRequetesRencontres(this, &Xi<TXiRelationEleveResponsable>(), &Xi<TXiRencontre>(),
-                                            &Xi<TXiSessionRencontre>(), &Xi<TXiRelationRencontreResponsable>(),
-                                            &Xi<TXiPeriodeCalendrier>(), &Xi<TXiRelationClasseSessionRencontre>(),
-                                            &Requetes<TRequetesEleve>()));
 
     // Courses
     AjouterRequetes(new TRequetesCours(
@@ -600,6 +600,15 @@ void TBaseXiAmb::CreerRequetes() {
         &Xi<TXiRelationCoursRessource>(), &Xi<TXiCours>(), &Xi<TXiMatiere>(), &Xi<TXiAnnulationCours>(),
         &ParametresGrille(), &ParametresAnnee(), &Requetes<TRequetesAlternance>(), &Requetes<TRequetesDomaines>(),
         &Requetes<TRequetesPlaces>()));
+
+    // Staff and inspectors
+    AjouterRequetes(new TRequetesInspecteur(this, &Xi<TXiDiscipline>(), &Xi<TXiInspecteurPedagogique>(),
+                                            &Xi<TXiProfesseur>(), &Xi<TXiRelationInspecteurDiscipline>()));
+    AjouterRequetes(new TRequetesPersonnel(this, &Requetes<TRequetesGroupe>(), &Xi<TXiClasse>(), &Xi<TXiGroupe>(),
+                                           &Xi<TXiRelationPersonnelRessource>()));
+    AjouterRequetes(new TRequetesPrecisionDroit(this, &Xi<TXiPrecisionDroit>(), &Xi<TXiCopieUtilisateur>(),
+                                                &Xi<TXiCopieGroupeUtilisateur>(), &Xi<TXiProfesseur>(),
+                                                &Xi<TXiAutorisationProfesseur>(), &Xi<TXiCours>(), &Xi<TXiSalle>()));
 
     // School life
 
@@ -639,14 +648,6 @@ void TBaseXiAmb::CreerRequetesVisu() {
     AjouterRequetes(new TRequetesVisuAuthentifiant(this));
 
     // Persons
-    // Staff and inspectors
-    AjouterRequetes(new TRequetesInspecteur(this, &Xi<TXiDiscipline>(), &Xi<TXiInspecteurPedagogique>(),
-                                            &Xi<TXiProfesseur>(), &Xi<TXiRelationInspecteurDiscipline>()));
-    AjouterRequetes(new TRequetesPersonnel(this, &Requetes<TRequetesGroupe>(), &Xi<TXiClasse>(), &Xi<TXiGroupe>(),
-                                           &Xi<TXiRelationPersonnelRessource>()));
-    AjouterRequetes(new TRequetesPrecisionDroit(this, &Xi<TXiPrecisionDroit>(), &Xi<TXiCopieUtilisateur>(),
-                                                &Xi<TXiCopieGroupeUtilisateur>(), &Xi<TXiProfesseur>(),
-                                                &Xi<TXiAutorisationProfesseur>(), &Xi<TXiCours>(), &Xi<TXiSalle>()));
     AjouterRequetes(new TRequetesVisuPersonnel(this, &Xi<TXiAutorisationPersonnel>(), &Xi<TXiClasse>(),
                                                &Xi<TXiFonctionPersonnel>(), &Xi<TXiNiveau>(), &Xi<TXiPersonnel>(),
                                                &Xi<TXiRelationPersonnelRessource>(),
@@ -681,11 +682,11 @@ void TBaseXiAmb::CreerRequetesVisu() {
     AjouterRequetes(new TRequetesVisuDevoir(this, &Xi<TXiDevoir>()));
 
     // Parent-teacher meetings
+    AjouterRequetes(new TRequetesVisuRencontre(this, &Xi<TXiRencontre>(), &Xi<TXiSessionRencontre>()));
 
     // National exam, orientation and record booklet
     AjouterRequetes(
         new TRequetesVisuInfosBrevetEleve(this, &Xi<TXiInfosBrevetEleve>(), &Xi<TXiAvisChefDEtablissement>()));
-    AjouterRequetes(new TRequetesVisuRencontre(this, &Xi<TXiRencontre>(), &Xi<TXiSessionRencontre>()));
 
     // Courses
 
