@@ -52,7 +52,7 @@ struct IRequetesVisuIndividuMessage : IInterface {
     virtual void Pays(uint32_t ANumero, QString& ATexte) = 0;
 };
 
-// The parts of a name the modes are made of. Students have three first names
+// The pieces of a name the modes are made of. Students have three first names
 // and a formatted first name; the other persons keep all their first names
 // in one text (APrenomsEnUnTexte), which the modes never split nor reformat.
 struct TypeNomAFormater {

@@ -61,7 +61,7 @@ public:
     void CalculerPeriodesCloturees();
 
     // The two fortnights rebuilt after the school year moved by ADecalage
-    // weeks (positive: it starts later), keeping the parts AGardeQZ1 and
+    // weeks (positive: it starts later), keeping the shares AGardeQZ1 and
     // AGardeQZ2 of the old fortnights.
     void RepartirQuinzaines(int32_t ADecalage, const TypeDomaine& ASemainesSansCours,
                             const TypeDomainesFrequences& ADomainesFrequences, const TypeDomaine& AAncienQZ1,

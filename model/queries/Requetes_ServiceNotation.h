@@ -91,7 +91,7 @@ public:
                           bool AMasquerHistoireDesArts, bool AAvecServicesRattaches) const;
     // For a group service, its parts that are his over Y; empty otherwise.
     void GetServicesRattachesDEleve(uint32_t AEleve, uint32_t AService, TCardinalDynArray& AServices) const;
-    // The part of a group service that is his; among several, the one whose
+    // The share of a group service that is his; among several, the one whose
     // class he joined last. 0 for a service with a class.
     uint32_t GetServiceRattacheDEleve(uint32_t AEleve, uint32_t AService) const;
     uint32_t GetServiceDEleveDansClasse(uint32_t AEleve, uint32_t AClasse, uint32_t AService) const;
@@ -226,7 +226,7 @@ private:
     TDateTime FinAnnee() const;
     // A part service's group service, any other service itself.
     uint32_t ServicePourPeriode(uint32_t AService) const;
-    // The parts of a group service.
+    // The per-class services of a group service.
     TCardinalDynArray PartiesDuService(uint32_t AService) const;
     TypeEnsembleCardinal ServicesDEleve(uint32_t AEleve, bool AMasquerHistoireDesArts, TDateTime ADebut,
                                         TDateTime AFin) const;

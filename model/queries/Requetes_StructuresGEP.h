@@ -32,7 +32,7 @@ public:
 
     // True when the ministry group has as many divisions as the group has
     // classes and every component of the group matches one of its divisions;
-    // AParties then maps the group's class parts to their divisions (the parts
+    // AParties then maps the group's class parts to their divisions (class parts
     // of a class that more than one part matched are left out).
     bool CorrespondanceGroupeGEP(uint32_t AGroupe, uint32_t AGroupeGEP, TMappingCardinalCardinal& AParties) const;
     bool GroupeCorrespondAGroupeGEP(uint32_t AGroupe, uint32_t AGroupeGEP) const;

@@ -125,7 +125,7 @@ uint32_t TServiceDevoir::PremierService(uint32_t ANumeroDevoir) const {
 // ---- locks and statistics articles
 
 // Stand-in for the grading-service queries' closing test: the class of a
-// class service, the classes of the parts of a group service.
+// class service, the classes of a group service's per-class services.
 bool TServiceDevoir::NoteClotureePourService(uint32_t ANumeroPeriode, uint32_t ANumeroService) const {
     if (ANumeroPeriode == 0 || !FServices.ExisteArticle(ANumeroService))
         return false;
