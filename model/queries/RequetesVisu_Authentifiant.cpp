@@ -1,5 +1,7 @@
 #include "model/queries/RequetesVisu_Authentifiant.h"
 
+#include "model/queries/Requetes_Authentifiant.h"
+
 namespace vsm {
 
 namespace {
@@ -37,6 +39,36 @@ void TRequetesVisuAuthentifiant::TexteMotDePasse(const TypeAuthentifiant& AAuthe
         ATexte = TexteMasque();
     else
         ATexte = EnClair(AAuthentifiant.MotDePasse);
+}
+
+void TRequetesVisuAuthentifiantIndividu::Login(uint32_t AIndividu, bool AAfficher, QString& ATexte) const {
+    TypeAuthentifiant a;
+    FRequetesAuthentifiant->LireAuthentifiant(AIndividu, a);
+    TexteLogin(a, AAfficher, ATexte);
+}
+
+void TRequetesVisuAuthentifiantIndividu::LoginENT(uint32_t AIndividu, bool AAfficher, QString& ATexte) const {
+    TypeAuthentifiant a;
+    FRequetesAuthentifiant->LireAuthentifiantENT(AIndividu, a);
+    TexteLogin(a, AAfficher, ATexte);
+}
+
+void TRequetesVisuAuthentifiantIndividu::LoginCAS(uint32_t AIndividu, QString& ATexte) const {
+    TypeAuthentifiant a;
+    FRequetesAuthentifiant->LireAuthentifiantCAS(AIndividu, a);
+    TexteLogin(a, true, ATexte);
+}
+
+bool TRequetesVisuAuthentifiantIndividu::MotDePasseMasque(uint32_t AIndividu) const {
+    TypeAuthentifiant a;
+    FRequetesAuthentifiant->LireAuthentifiant(AIndividu, a);
+    return a.MasquerMDP;
+}
+
+void TRequetesVisuAuthentifiantIndividu::MotDePasse(uint32_t AIndividu, bool AMasquer, QString& ATexte) const {
+    TypeAuthentifiant a;
+    FRequetesAuthentifiant->LireAuthentifiant(AIndividu, a);
+    TexteMotDePasse(a, AMasquer, ATexte);
 }
 
 } // namespace vsm
