@@ -183,7 +183,8 @@ bool ModifierCoefficientDuJeu(uint32_t ANumeroJeuCoefficient, uint16_t ACoeffici
     if (ACoefficient == TXiCoefficientGeneral::CoefficientParDefaut)
         return true;
     const TypeService* s = services.Contenu(service);
-    if (!s)
+    // A set's coefficients are per class: one made without a class would never be found.
+    if (!s || s->NumeroClasse == 0)
         return false;
     return Creer(services.GetNumeroMatiereDuService(*s), 0, ANumeroJeuCoefficient, s->NumeroClasse, ACoefficient,
                  periode);

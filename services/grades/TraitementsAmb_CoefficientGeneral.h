@@ -41,7 +41,9 @@ bool ChercherCoefficientDuService(uint32_t ANumeroSimulation, uint32_t ANumeroJe
 uint16_t CoefficientDuService(uint32_t ANumeroService, uint32_t ANumeroPeriodeNotation);
 // Sets the coefficient of the current service's subject in the coefficient
 // set for the current grading period: 1.00 removes the article, another
-// value changes or creates it. False when a facade call failed.
+// value changes or creates it. False when a facade call failed, and, for a
+// value other than 1.00, for a service without class (set coefficients are
+// per class).
 bool ModifierCoefficientDuJeu(uint32_t ANumeroJeuCoefficient, uint16_t ACoefficient);
 // Copies the class's standard coefficients of the current grading period
 // into the set, under APeriode. False when one creation failed (the others

@@ -207,6 +207,12 @@ TEST_F(CoefficientsGeneraux, InASetOneHundredIsTheAbsenceOfAnArticle) {
     EXPECT_TRUE(Coef::ModifierCoefficientDuJeu(jeu, N(1)));
     EXPECT_TRUE(Articles(FMatiere).empty());
 
+    // A service without class cannot hold a set's coefficient.
+    CurseurService().Acceder(ServiceDeGroupe({FClasse}));
+    EXPECT_FALSE(Coef::ModifierCoefficientDuJeu(jeu, N(1, 50)));
+    EXPECT_TRUE(Articles(FMatiere).empty());
+    CurseurService().Acceder(FService);
+
     // A failing service is a failure.
     FProxies.SetProxy(IServiceCoefficientGeneral::IID, nullptr);
     EXPECT_FALSE(Coef::ModifierCoefficientDuJeu(jeu, N(3)));
