@@ -71,6 +71,7 @@
 #include "model/queries/Requetes_RegimeEleve.h"
 #include "model/queries/Requetes_RelationMatiereMEF.h"
 #include "model/queries/Requetes_Rencontres.h"
+#include "model/queries/Requetes_Ressource.h"
 #include "model/queries/Requetes_SaisiePrecision.h"
 #include "model/queries/Requetes_Salle.h"
 #include "model/queries/Requetes_Sconet.h"
@@ -600,7 +601,10 @@ void TBaseXiAmb::CreerRequetes() {
         &Xi<TXiRelationCoursRessource>(), &Xi<TXiCours>(), &Xi<TXiMatiere>(), &Xi<TXiAnnulationCours>(),
         &ParametresGrille(), &ParametresAnnee(), &Requetes<TRequetesAlternance>(), &Requetes<TRequetesDomaines>(),
         &Requetes<TRequetesPlaces>()));
-
+    AjouterRequetes(new TRequetesRessource(
+        this, &Xi<TXiProfesseur>(), &Xi<TXiGroupe>(), &Xi<TXiClasse>(), &Xi<TXiPartieDeClasse>(), &Xi<TXiSalle>(),
+        &Xi<TXiRelationGroupeComposante>(), &Xi<TXiRelationPartiesDeClasse>(), &Xi<TXiRelationSalles>(),
+        &AssociationGenres(), &Requetes<TRequetesDomaines>(), &Requetes<TRequetesGroupe>()));
     // Staff and inspectors
     AjouterRequetes(new TRequetesInspecteur(this, &Xi<TXiDiscipline>(), &Xi<TXiInspecteurPedagogique>(),
                                             &Xi<TXiProfesseur>(), &Xi<TXiRelationInspecteurDiscipline>()));
