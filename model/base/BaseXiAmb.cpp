@@ -44,6 +44,7 @@
 #include "model/queries/Requetes_Coefficient.h"
 #include "model/queries/Requetes_Coordonnees.h"
 #include "model/queries/Requetes_Cours.h"
+#include "model/queries/Requetes_CoursDeRessource.h"
 #include "model/queries/Requetes_Devoir.h"
 #include "model/queries/Requetes_Domaines.h"
 #include "model/queries/Requetes_Eleve.h"
@@ -605,6 +606,12 @@ void TBaseXiAmb::CreerRequetes() {
         this, &Xi<TXiProfesseur>(), &Xi<TXiGroupe>(), &Xi<TXiClasse>(), &Xi<TXiPartieDeClasse>(), &Xi<TXiSalle>(),
         &Xi<TXiRelationGroupeComposante>(), &Xi<TXiRelationPartiesDeClasse>(), &Xi<TXiRelationSalles>(),
         &AssociationGenres(), &Requetes<TRequetesDomaines>(), &Requetes<TRequetesGroupe>()));
+    AjouterRequetes(new TRequetesCoursDeRessource(
+        this, &Xi<TXiRelationCoursRessource>(), &Xi<TXiRelationRessourceEleve>(), &Xi<TXiRelationGroupeComposante>(),
+        &Xi<TXiCours>(), &Xi<TXiMatiere>(), &Xi<TXiAlternance>(), &Xi<TXiSalle>(), &Xi<TXiRelationSalles>(),
+        &Xi<TXiPartieDeClasse>(), &ParametresAnnee(), &Requetes<TRequetesPlaces>(), &Requetes<TRequetesRessource>(),
+        &Requetes<TRequetesCours>(), &Requetes<TRequetesAlternance>(), &Requetes<TRequetesDomaines>(),
+        &Requetes<TRequetesEleve>(), &Requetes<TRequetesGroupe>()));
     // Staff and inspectors
     AjouterRequetes(new TRequetesInspecteur(this, &Xi<TXiDiscipline>(), &Xi<TXiInspecteurPedagogique>(),
                                             &Xi<TXiProfesseur>(), &Xi<TXiRelationInspecteurDiscipline>()));
