@@ -39,6 +39,7 @@
 #include "model/queries/Requetes_Authentifiant.h"
 #include "model/queries/Requetes_Brevet.h"
 #include "model/queries/Requetes_Bulletin.h"
+#include "model/queries/Requetes_CacheOccupation.h"
 #include "model/queries/Requetes_CalculMoyenne.h"
 #include "model/queries/Requetes_Classe.h"
 #include "model/queries/Requetes_Coefficient.h"
@@ -612,6 +613,11 @@ void TBaseXiAmb::CreerRequetes() {
         &Xi<TXiPartieDeClasse>(), &ParametresAnnee(), &Requetes<TRequetesPlaces>(), &Requetes<TRequetesRessource>(),
         &Requetes<TRequetesCours>(), &Requetes<TRequetesAlternance>(), &Requetes<TRequetesDomaines>(),
         &Requetes<TRequetesEleve>(), &Requetes<TRequetesGroupe>()));
+    AjouterRequetes(new TRequetesCacheOccupation(
+        this, &ParametresGrille(), &Requetes<TRequetesRessource>(), &Requetes<TRequetesDomaines>(),
+        &Xi<TXiRelationCoursRessource>(), &Xi<TXiCours>(), &Xi<TXiSalle>(), &Xi<TXiPartieDeClasse>(),
+        &Xi<TXiClasse>(), &Xi<TXiProfesseur>()));
+
     // Staff and inspectors
     AjouterRequetes(new TRequetesInspecteur(this, &Xi<TXiDiscipline>(), &Xi<TXiInspecteurPedagogique>(),
                                             &Xi<TXiProfesseur>(), &Xi<TXiRelationInspecteurDiscipline>()));
