@@ -11,17 +11,13 @@ void CopierOccupation(const TypeCacheOccupation& AOccupation, TypeCopieCacheOccu
         ACopie.emplace_back(dictionnaire->begin(), dictionnaire->end());
 }
 
-TRequetesCacheOccupation::TRequetesCacheOccupation(TBaseXi* ABase, TParametresGrille* AParametresGrille,
-                                                   TRequetesRessource* ARequetesRessource,
-                                                   TRequetesDomaines* ARequetesDomaines,
-                                                   TXiRelationCoursRessource* AXiRelationCoursRessource,
-                                                   TXiCours* AXiCours, TXiSalle* AXiSalle,
-                                                   TXiPartieDeClasse* AXiPartieDeClasse, TXiClasse* AXiClasse,
-                                                   TXiProfesseur* AXiProfesseur)
+TRequetesCacheOccupation::TRequetesCacheOccupation(
+    TBaseXi* ABase, TParametresGrille* AParametresGrille, TRequetesRessource* ARequetesRessource,
+    TRequetesDomaines* ARequetesDomaines, TXiRelationCoursRessource* AXiRelationCoursRessource, TXiCours* AXiCours,
+    TXiSalle* AXiSalle, TXiPartieDeClasse* AXiPartieDeClasse, TXiClasse* AXiClasse, TXiProfesseur* AXiProfesseur)
     : TRequetesXi(ABase), FParametresGrille(AParametresGrille), FRequetesRessource(ARequetesRessource),
       FRequetesDomaines(ARequetesDomaines), FXiRelationCoursRessource(AXiRelationCoursRessource), FXiCours(AXiCours),
-      FXiSalle(AXiSalle), FXiPartieDeClasse(AXiPartieDeClasse), FXiClasse(AXiClasse),
-      FXiProfesseur(AXiProfesseur) {}
+      FXiSalle(AXiSalle), FXiPartieDeClasse(AXiPartieDeClasse), FXiClasse(AXiClasse), FXiProfesseur(AXiProfesseur) {}
 
 TRequetesCacheOccupation::~TRequetesCacheOccupation() { ViderOccupation(); }
 

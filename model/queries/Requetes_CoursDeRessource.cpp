@@ -200,8 +200,8 @@ void TRequetesCoursDeRessource::GetRelationsDeRessource(TypeGenreRessource AGenr
     ARelations = relations.GetItems();
 }
 
-bool TRequetesCoursDeRessource::ChercherRelationNonExclue(TypeGenreRessource AGenre, uint32_t ANumero,
-                                                          uint32_t ACours, const TypeDomaine& ADomaine,
+bool TRequetesCoursDeRessource::ChercherRelationNonExclue(TypeGenreRessource AGenre, uint32_t ANumero, uint32_t ACours,
+                                                          const TypeDomaine& ADomaine,
                                                           const TypeListeCardinal& AExclues, uint32_t& ARelation) {
     for (uint32_t n : FXiRelationCoursRessource->GetNumerosRelationsCoursRessource(ACours, AGenre, ANumero)) {
         TypeRelationCoursRessource r;
@@ -278,8 +278,8 @@ bool TRequetesCoursDeRessource::EstCoursDeRessourceEx(TypeGenreRessource AGenre,
                                                       const TypeListeCardinal& AExclues, bool AVersFils, bool AEtroit,
                                                       bool AElargi, const TypeDomaine& ADomaine, uint32_t ACours) {
     uint32_t relation = 0;
-    return ChercherRelationDeRessourceEtLiees(relation, AGenre, ANumero, ACours, ADomaine, AElargi, AEtroit,
-                                              AVersFils, AExclues);
+    return ChercherRelationDeRessourceEtLiees(relation, AGenre, ANumero, ACours, ADomaine, AElargi, AEtroit, AVersFils,
+                                              AExclues);
 }
 
 bool TRequetesCoursDeRessource::ChercherRelationParGenres(uint32_t& ARelation, uint32_t ACours,
@@ -302,9 +302,8 @@ bool TRequetesCoursDeRessource::ChercherRelationParGenres(uint32_t& ARelation, u
     return false;
 }
 
-bool TRequetesCoursDeRessource::EstRessourceLibreDansCours(TypeGenreRessource AGenre, uint32_t ANumero,
-                                                           uint32_t ACours, const TypeDomaine& ADomaine,
-                                                           bool ASansComposantesDeGroupe) {
+bool TRequetesCoursDeRessource::EstRessourceLibreDansCours(TypeGenreRessource AGenre, uint32_t ANumero, uint32_t ACours,
+                                                           const TypeDomaine& ADomaine, bool ASansComposantesDeGroupe) {
     const bool salle = AGenre == TypeGenreRessource::Salle;
     const bool composantes = AGenre == TypeGenreRessource::Groupe ? !ASansComposantesDeGroupe : !salle;
     TGenreRessourceEtNumeroDynArray ressources;
@@ -312,8 +311,8 @@ bool TRequetesCoursDeRessource::EstRessourceLibreDansCours(TypeGenreRessource AG
     for (const TypeGenreRessourceEtNumero& r : ressources) {
         if (FRequetesRessource->EstRessourceMultiple(r.Genre, r.Numero))
             continue;
-        if (!FXiRelationCoursRessource->GetNumerosRelationsCoursRessourceDansDomaine(ACours, r.Genre, r.Numero,
-                                                                                     ADomaine)
+        if (!FXiRelationCoursRessource
+                 ->GetNumerosRelationsCoursRessourceDansDomaine(ACours, r.Genre, r.Numero, ADomaine)
                  .empty())
             return false;
     }
@@ -444,8 +443,7 @@ void TRequetesCoursDeRessource::ValeursDuCoursPourRessource(bool AAlternances, u
 }
 
 void TRequetesCoursDeRessource::GetMatieresDuCoursPourRessource(uint32_t ACours, TypeGenreRessource AGenre,
-                                                                TypeListeCardinal& AListe,
-                                                                const TypeDomaine& ADomaine,
+                                                                TypeListeCardinal& AListe, const TypeDomaine& ADomaine,
                                                                 bool AAvecMatiereDuCours, uint32_t ANumero) {
     ValeursDuCoursPourRessource(false, ACours, AGenre, AListe, ADomaine, AAvecMatiereDuCours, ANumero);
 }
@@ -520,8 +518,8 @@ void TRequetesCoursDeRessource::GetRessourcesDuCoursVuesDeRessource(
     if (!ACumuler)
         ViderEnsembles(AEnsembles);
     auto ajouter = [&](TypeGenreRessource AGenreAjoute, const TypeDomaine& ASemaines) {
-        AEnsembles[size_t(AGenreAjoute)].Add(
-            std::span<const uint32_t>(FXiRelationCoursRessource->GetRessourcesDuCours(ACours, AGenreAjoute, ASemaines)));
+        AEnsembles[size_t(AGenreAjoute)].Add(std::span<const uint32_t>(
+            FXiRelationCoursRessource->GetRessourcesDuCours(ACours, AGenreAjoute, ASemaines)));
     };
     // With AAjouter, each component of the groups found joins the set of its
     // kind; otherwise it leaves it.
@@ -678,7 +676,7 @@ void TRequetesCoursDeRessource::GetRelationsConcurrentes(uint32_t ACours, TypeEn
     for (const TypeGenreRessourceEtNumeroPacked& cle : ordre) {
         const TypeDomaine& w = domaines.at(cle);
         for (uint32_t n : FXiRelationCoursRessource->GetNumerosRelationsDeRessourceFiltrees(cle.Genre(), cle.Numero(),
-                                                                                           AStatuts, w, false)) {
+                                                                                            AStatuts, w, false)) {
             TypeRelationCoursRessource r;
             FXiRelationCoursRessource->LireArticleSiExiste(n, r);
             if (nombre == resultat.Length())
@@ -719,7 +717,7 @@ void TRequetesCoursDeRessource::GetDureeCoursSurDomaine(uint32_t ACours, TypeGen
         k = a.Numerateur;
         d = FRequetesAlternance->GetNumerateurAlternanceHebdomadaire(cours.DomainePotentiel, cours.NumeroCalendrier);
         p = FRequetesAlternance->GetNumerateurAlternanceHebdomadaire(presence * ADomaineRestriction,
-                                                                      cours.NumeroCalendrier);
+                                                                     cours.NumeroCalendrier);
         e = FRequetesAlternance->GetNumerateurAlternanceHebdomadaire(ADomaineReference, cours.NumeroCalendrier);
         if (k > 0 && e > 0 && d == p) {
             d = 1;

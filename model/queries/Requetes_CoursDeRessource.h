@@ -83,8 +83,7 @@ public:
     // The first relation of the course with the resource that meets ADomaine
     // and is not excluded.
     bool ChercherRelationNonExclue(TypeGenreRessource AGenre, uint32_t ANumero, uint32_t ACours,
-                                   const TypeDomaine& ADomaine, const TypeListeCardinal& AExclues,
-                                   uint32_t& ARelation);
+                                   const TypeDomaine& ADomaine, const TypeListeCardinal& AExclues, uint32_t& ARelation);
     bool ChercherRelationDeRessourceDansCours(uint32_t& ARelation, TypeGenreRessource AGenre, uint32_t ANumero,
                                               uint32_t ACours, const TypeDomaine& ADomaine, bool AAvecFils,
                                               const TypeListeCardinal& AExclues);
@@ -120,8 +119,7 @@ public:
     uint32_t GetNumeroMatiereDuCours(uint32_t ACours, TypeGenreRessource AGenre, const TypeDomaine& ADomaine,
                                      uint32_t ANumero);
     void GetAlternancesDuCoursPourRessource(uint32_t ACours, TypeGenreRessource AGenre, TypeListeCardinal& AListe,
-                                            const TypeDomaine& ADomaine, bool AAvecAlternanceDuCours,
-                                            uint32_t ANumero);
+                                            const TypeDomaine& ADomaine, bool AAvecAlternanceDuCours, uint32_t ANumero);
     uint32_t GetNumeroAlternanceDuCours(uint32_t ACours, TypeGenreRessource AGenre, bool ASansAlternanceDuRythme,
                                         const TypeDomaine& ADomaine, uint32_t ANumero);
     void GetRessourcesDuCoursVuesDeRessource(TypeGenreRessource AGenreVu, bool AAvecComposantesDeGroupes,

@@ -47,9 +47,9 @@ TRequetesRessource::TRequetesRessource(TBaseXi* ABase, TXiProfesseur* AXiProfess
                                        TRequetesDomaines* ARequetesDomaines, TRequetesGroupe* ARequetesGroupe)
     : TRequetesXi(ABase), FXiProfesseur(AXiProfesseur), FXiGroupe(AXiGroupe), FXiClasse(AXiClasse),
       FXiPartieDeClasse(AXiPartieDeClasse), FXiSalle(AXiSalle),
-      FXiRelationGroupeComposante(AXiRelationGroupeComposante),
-      FXiRelationPartiesDeClasse(AXiRelationPartiesDeClasse), FXiRelationSalles(AXiRelationSalles),
-      FAssocGenres(AAssocGenres), FRequetesDomaines(ARequetesDomaines), FRequetesGroupe(ARequetesGroupe) {
+      FXiRelationGroupeComposante(AXiRelationGroupeComposante), FXiRelationPartiesDeClasse(AXiRelationPartiesDeClasse),
+      FXiRelationSalles(AXiRelationSalles), FAssocGenres(AAssocGenres), FRequetesDomaines(ARequetesDomaines),
+      FRequetesGroupe(ARequetesGroupe) {
     for (int g = 0; g < cNbGenresRessource; ++g)
         FTablesDeGenre[g] = TableDeGenre(*FAssocGenres, TypeGenreRessource(g));
 }
@@ -143,8 +143,8 @@ uint32_t TRequetesRessource::GetCalendrierMajoritaire(const TGenreRessourceEtNum
     return CalendrierMajoritaire(ARessources, APlusieurs, vus);
 }
 
-uint32_t TRequetesRessource::CalendrierMajoritaire(const TGenreRessourceEtNumeroDynArray& ARessources,
-                                                   bool& APlusieurs, std::set<uint32_t>& AGroupesVus) const {
+uint32_t TRequetesRessource::CalendrierMajoritaire(const TGenreRessourceEtNumeroDynArray& ARessources, bool& APlusieurs,
+                                                   std::set<uint32_t>& AGroupesVus) const {
     std::map<uint32_t, int32_t> comptes;
     for (const TypeGenreRessourceEtNumero& r : ARessources) {
         const uint32_t calendrier = CalendrierPreferentiel(r.Genre, r.Numero, AGroupesVus);
@@ -304,8 +304,7 @@ bool TRequetesRessource::ClasseAvecAppreciationsSurReleve(uint32_t AClasse) cons
     // base's own table is read.
     TXiMaquetteReleve* maquettes = Base()->GetTableFromType<TXiMaquetteReleve>();
     TypeMaquetteReleve m;
-    return maquettes != nullptr && maquettes->LireArticleSiExiste(c.NumeroMaquetteReleve, m) &&
-           m.AfficherAppreciations;
+    return maquettes != nullptr && maquettes->LireArticleSiExiste(c.NumeroMaquetteReleve, m) && m.AfficherAppreciations;
 }
 
 bool TRequetesRessource::AvecAppreciationsSurReleve(TypeGenreRessource AGenre, const TCardinalDynArray& ANumeros,

@@ -52,8 +52,7 @@ public:
     // The resource with those that go with it, in a fixed order (the list is
     // emptied first).
     void GetRessourcesLiees(TypeGenreRessource AGenre, uint32_t ANumero, TypeListeGenreRessourceEtNumero& AListe,
-                            bool AAvecFamilleSalles, bool AAvecGroupes, bool AAvecParents,
-                            bool AAvecComposantes) const;
+                            bool AAvecFamilleSalles, bool AAvecGroupes, bool AAvecParents, bool AAvecComposantes) const;
     // The same as an array; for a group with its components, the sorted set
     // of them together with what goes with each component.
     void GetRessourcesLieesEtendues(TypeGenreRessource AGenre, uint32_t ANumero,

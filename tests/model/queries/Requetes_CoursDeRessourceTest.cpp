@@ -72,8 +72,7 @@ TEST_F(RequetesCoursDeRessource, CoursParLesRessourcesLiees) {
     // Through the relations: a class finds its part's course, the part alone does not find the class's.
     R().GetCoursDeRessourceParStatuts(G::Classe, classe, normal, false, false, false, Semaines(1, 52), cours);
     EXPECT_EQ(V(cours), (std::vector<uint32_t>{kClasse}));
-    R().GetCoursDeRessourceParStatuts(G::PartieDivision, partie, normal, false, false, false, Semaines(20, 30),
-                                      cours);
+    R().GetCoursDeRessourceParStatuts(G::PartieDivision, partie, normal, false, false, false, Semaines(20, 30), cours);
     EXPECT_TRUE(cours.empty());
     R().GetCoursDeRessourceParStatuts(G::PartieDivision, partie, normal, true, false, false, Semaines(20, 30), cours);
     EXPECT_EQ(V(cours), (std::vector<uint32_t>{kPartie}));
@@ -83,12 +82,35 @@ TEST_F(RequetesCoursDeRessource, CoursParLesRessourcesLiees) {
                                                        false, false, false, TypeListeCardinal()));
     EXPECT_NE(relation, 0u);
     // The relation found may be excluded.
-    EXPECT_FALSE(R().ChercherRelationDeRessourceEtLiees(relation, G::PartieDivision, partie, kClasse,
-                                                        Semaines(1, 52), false, false, false,
-                                                        TypeListeCardinal{relation}));
+    EXPECT_FALSE(R().ChercherRelationDeRessourceEtLiees(relation, G::PartieDivision, partie, kClasse, Semaines(1, 52),
+                                                        false, false, false, TypeListeCardinal{relation}));
     EXPECT_FALSE(R().ChercherRelationDeRessourceEtLiees(relation, G::PartieDivision, partie, 4242, Semaines(1, 52),
                                                         true, false, true, TypeListeCardinal()));
     EXPECT_EQ(relation, 0u);
+}
+
+TEST_F(RequetesCoursDeRessource, RelationsSansSemainesDUneRessourceMultiple) {
+    const TypeEnsembleStatut normal = 1u << unsigned(S::EnseignementNormal);
+    struct Cas {
+        const char* Nom;
+        int32_t Occurences;
+        bool ParRelation;
+        bool Trouve;
+    } cas[] = {{"A", 1, false, true}, {"B", 1, true, true}, {"C", 2, false, false}, {"D", 2, true, true}};
+    for (const Cas& c : cas) {
+        const uint32_t prof = Professeur(c.Nom, c.Occurences);
+        const uint32_t cours = UnCours();
+        Relation(cours, G::Professeur, prof, TypeDomaine());
+        Relation(cours, G::Professeur, prof, Semaines(1, 10));
+        TCardinalDynArray trouves;
+        // A multiple teacher's relations with one course are merged unless taken one by one.
+        R().GetCoursDeRessourceParStatuts(G::Professeur, prof, normal, false, true, c.ParRelation, Semaines(20, 30),
+                                          trouves);
+        EXPECT_EQ(V(trouves), c.Trouve ? std::vector<uint32_t>{cours} : std::vector<uint32_t>{}) << c.Nom;
+        R().GetCoursDeRessourceParStatuts(G::Professeur, prof, normal, false, false, c.ParRelation, Semaines(20, 30),
+                                          trouves);
+        EXPECT_TRUE(trouves.empty()) << c.Nom;
+    }
 }
 
 TEST_F(RequetesCoursDeRessource, RelationsParSemaine) {
@@ -107,7 +129,7 @@ TEST_F(RequetesCoursDeRessource, RelationsParSemaine) {
         TypeDomaine Domaine;
         int32_t Max;
     } cas[] = {
-        {l1, false, Semaines(1, 52), 2},  {l1, false, Semaines(11, 52), 1}, {l1, false, TypeDomaine(), 0},
+        {l1, false, Semaines(1, 52), 2},   {l1, false, Semaines(11, 52), 1}, {l1, false, TypeDomaine(), 0},
         {labo, false, Semaines(1, 52), 0}, {labo, true, Semaines(1, 52), 3}, {labo, true, Semaines(30, 40), 1},
     };
     for (const Cas& c : cas)
@@ -175,11 +197,9 @@ TEST_F(RequetesCoursDeRessource, CoursDuJour) {
         TDateTime Date;
         std::vector<uint32_t> Attendu;
     } cas[] = {
-        {EncodeDate(2024, 9, 2), {cours}},
-        {EncodeDate(2024, 9, 9), {cours}},
-        {EncodeDate(2024, 9, 2) + 0.5, {}}, // with a time of day
-        {EncodeDate(2024, 9, 3), {}},
-        {EncodeDate(2024, 9, 7), {}}, // Saturday, closed
+        {EncodeDate(2024, 9, 2), {cours}},  {EncodeDate(2024, 9, 9), {cours}},
+        {EncodeDate(2024, 9, 2) + 0.5, {}},                               // with a time of day
+        {EncodeDate(2024, 9, 3), {}},       {EncodeDate(2024, 9, 7), {}}, // Saturday, closed
     };
     for (const Cas& c : cas) {
         TCardinalDynArray trouves{99};
@@ -246,6 +266,15 @@ TEST_F(RequetesCoursDeRessource, RessourcesDuCours) {
     R().GetRessourcesDuCoursHorsComposantes(cours, e);
     EXPECT_EQ(V(e[size_t(G::Groupe)].GetItems()), (std::vector<uint32_t>{groupe}));
     EXPECT_TRUE(e[size_t(G::PartieDivision)].IsEmpty());
+    // Seen from the class: the group's component stays only when asked for.
+    for (const bool avecComposantes : {false, true}) {
+        R().GetRessourcesDuCoursVuesDeRessource(G::Classe, avecComposantes, cours, G::Classe, classe, false, true,
+                                                false, true, Semaines(1, 52), false, e);
+        EXPECT_EQ(V(e[size_t(G::Groupe)].GetItems()), (std::vector<uint32_t>{groupe}));
+        EXPECT_EQ(V(e[size_t(G::PartieDivision)].GetItems()),
+                  avecComposantes ? std::vector<uint32_t>{p1} : std::vector<uint32_t>{});
+        EXPECT_TRUE(e[size_t(G::Professeur)].IsEmpty());
+    }
     TCardinalDynArray relations;
     R().GetRelationsDeComposantesDeGroupes(cours, G::PartieDivision, relations, Semaines(1, 52));
     EXPECT_EQ(relations.Length(), 1);
@@ -265,8 +294,8 @@ TEST_F(RequetesCoursDeRessource, DureeDuCoursPourUneRessource) {
     R().GetDureeCoursSurDomaine(4242, G::Professeur, prof, heure, Semaines(1, 52), Semaines(1, 52), -1, d);
     EXPECT_EQ(double(d), 0.0);
     // A teacher absent from the course has no share of it.
-    R().GetDureeCoursSurDomaine(cours, G::Professeur, Professeur("Durand"), heure, Semaines(1, 52), Semaines(1, 52),
-                                -1, d);
+    R().GetDureeCoursSurDomaine(cours, G::Professeur, Professeur("Durand"), heure, Semaines(1, 52), Semaines(1, 52), -1,
+                                d);
     EXPECT_EQ(double(d), 0.0);
 }
 

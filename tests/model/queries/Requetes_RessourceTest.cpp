@@ -89,8 +89,8 @@ TEST_F(RequetesRessource, ClasseAvecSesPartiesEtSesGroupes) {
     Paires ep;
     for (const auto& r : etendues)
         ep.emplace_back(r.Genre, r.Numero);
-    EXPECT_EQ(ep, (Paires{{G::Groupe, gPartie}, {G::Classe, classe}, {G::PartieDivision, p1},
-                          {G::PartieDivision, p2}}));
+    EXPECT_EQ(ep,
+              (Paires{{G::Groupe, gPartie}, {G::Classe, classe}, {G::PartieDivision, p1}, {G::PartieDivision, p2}}));
 
     EXPECT_TRUE(R().EstRessourceEnglobante(G::PartieDivision, p1, p2));
     EXPECT_FALSE(R().EstRessourceEnglobante(G::PartieDivision, p2, p1));
