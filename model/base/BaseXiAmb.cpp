@@ -39,11 +39,13 @@
 #include "model/queries/Requetes_Authentifiant.h"
 #include "model/queries/Requetes_Brevet.h"
 #include "model/queries/Requetes_Bulletin.h"
+#include "model/queries/Requetes_CacheOccupation.h"
 #include "model/queries/Requetes_CalculMoyenne.h"
 #include "model/queries/Requetes_Classe.h"
 #include "model/queries/Requetes_Coefficient.h"
 #include "model/queries/Requetes_Coordonnees.h"
 #include "model/queries/Requetes_Cours.h"
+#include "model/queries/Requetes_CoursDeRessource.h"
 #include "model/queries/Requetes_Devoir.h"
 #include "model/queries/Requetes_Domaines.h"
 #include "model/queries/Requetes_Eleve.h"
@@ -71,6 +73,7 @@
 #include "model/queries/Requetes_RegimeEleve.h"
 #include "model/queries/Requetes_RelationMatiereMEF.h"
 #include "model/queries/Requetes_Rencontres.h"
+#include "model/queries/Requetes_Ressource.h"
 #include "model/queries/Requetes_SaisiePrecision.h"
 #include "model/queries/Requetes_Salle.h"
 #include "model/queries/Requetes_Sconet.h"
@@ -600,6 +603,20 @@ void TBaseXiAmb::CreerRequetes() {
         &Xi<TXiRelationCoursRessource>(), &Xi<TXiCours>(), &Xi<TXiMatiere>(), &Xi<TXiAnnulationCours>(),
         &ParametresGrille(), &ParametresAnnee(), &Requetes<TRequetesAlternance>(), &Requetes<TRequetesDomaines>(),
         &Requetes<TRequetesPlaces>()));
+    AjouterRequetes(new TRequetesRessource(
+        this, &Xi<TXiProfesseur>(), &Xi<TXiGroupe>(), &Xi<TXiClasse>(), &Xi<TXiPartieDeClasse>(), &Xi<TXiSalle>(),
+        &Xi<TXiRelationGroupeComposante>(), &Xi<TXiRelationPartiesDeClasse>(), &Xi<TXiRelationSalles>(),
+        &AssociationGenres(), &Requetes<TRequetesDomaines>(), &Requetes<TRequetesGroupe>()));
+    AjouterRequetes(new TRequetesCoursDeRessource(
+        this, &Xi<TXiRelationCoursRessource>(), &Xi<TXiRelationRessourceEleve>(), &Xi<TXiRelationGroupeComposante>(),
+        &Xi<TXiCours>(), &Xi<TXiMatiere>(), &Xi<TXiAlternance>(), &Xi<TXiSalle>(), &Xi<TXiRelationSalles>(),
+        &Xi<TXiPartieDeClasse>(), &ParametresAnnee(), &Requetes<TRequetesPlaces>(), &Requetes<TRequetesRessource>(),
+        &Requetes<TRequetesCours>(), &Requetes<TRequetesAlternance>(), &Requetes<TRequetesDomaines>(),
+        &Requetes<TRequetesEleve>(), &Requetes<TRequetesGroupe>()));
+    AjouterRequetes(new TRequetesCacheOccupation(
+        this, &ParametresGrille(), &Requetes<TRequetesRessource>(), &Requetes<TRequetesDomaines>(),
+        &Xi<TXiRelationCoursRessource>(), &Xi<TXiCours>(), &Xi<TXiSalle>(), &Xi<TXiPartieDeClasse>(),
+        &Xi<TXiClasse>(), &Xi<TXiProfesseur>()));
 
     // Staff and inspectors
     AjouterRequetes(new TRequetesInspecteur(this, &Xi<TXiDiscipline>(), &Xi<TXiInspecteurPedagogique>(),
