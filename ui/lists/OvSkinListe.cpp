@@ -549,6 +549,20 @@ void TOvSkinListe::ActualiserLibelles() {
         FLibelleSelection->SetCaption(QString::number(FListe->NombreLignesSelectionnees()));
 }
 
+void TOvSkinListe::ChangeScale(int32_t AM, int32_t AD) {
+    for (int32_t c = 0; c < FListe->ColCount(); ++c)
+        FListe->SetColWidths(c, vcl::MulDiv(FListe->ColWidths(c), AM, AD));
+    for (int32_t r = 0; r < FListe->RowCount(); ++r)
+        FListe->SetRowHeights(r, vcl::MulDiv(FListe->RowHeights(r), AM, AD));
+}
+
+void TOvSkinListe::Paint() {
+    // The skin is taken at the first paint, when the companion has none yet.
+    if (FSkinnable && !FSkinnable->IsInitialized())
+        FSkinnable->InitSiNecessaire();
+    TPanneauListe::Paint();
+}
+
 // ----------------------------------------------------------------- skin
 
 void TOvSkinListe::AppliquerCouleurs(const TJeuxCouleurs& AJeu, TColor ACreation, TColor ATexteCreation) {

@@ -298,6 +298,82 @@ public:
         FListe->SetNombreLignes(ANombre, AMode, APremiere);
     }
 
+    TColor CreateColor() const { return FListe->CreateColor(); }
+    void SetCreateColor(TColor A) { FListe->SetCreateColor(A); }
+    TColor FixedColor() const { return FListe->FixedColor(); }
+    void SetFixedColor(TColor A) { FListe->SetFixedColor(A); }
+    vcl::TCursor HintCursor() const { return FListe->HintCursor; }
+    void SetHintCursor(vcl::TCursor A) { FListe->HintCursor = A; }
+    vcl::TCursor NormalCursor() const { return FListe->NormalCursor; }
+    void SetNormalCursor(vcl::TCursor A) { FListe->NormalCursor = A; }
+    int32_t DefaultMinColWidth() const { return FListe->DefaultMinColWidth(); }
+    void SetDefaultMinColWidth(int32_t A) { FListe->SetDefaultMinColWidth(A); }
+    bool DefaulTTevDrawing() const { return FListe->DefaulTTevDrawing; }
+    void SetDefaulTTevDrawing(bool A) { FListe->DefaulTTevDrawing = A; }
+    bool Editable() const { return FListe->Editable; }
+    void SetEditable(bool A) { FListe->Editable = A; }
+    int32_t ListLineWidth() const { return FListe->ListLineWidth(); }
+    void SetListLineWidth(int32_t A) { FListe->SetListLineWidth(A); }
+    bool ShowTevHint() const { return FListe->ShowTevHint(); }
+    void SetShowTevHint(bool A) { FListe->SetShowTevHint(A); }
+    bool ShowTevLigne() const { return FListe->ShowTevLigne(); }
+    void SetShowTevLigne(bool A) { FListe->SetShowTevLigne(A); }
+    QString LibelleCreationCourt() const { return FListe->LibelleCreationCourt; }
+    void SetLibelleCreationCourt(const QString& A) { FListe->LibelleCreationCourt = A; }
+    QString LibelleCreationLong() const { return FListe->LibelleCreationLong; }
+    void SetLibelleCreationLong(const QString& A) { FListe->LibelleCreationLong = A; }
+    uint32_t LigneSelectionnee(int32_t AIndex) const { return FListe->LigneSelectionnee(AIndex); }
+    int32_t NumColParRangAffiche(int32_t R) const { return FListe->NumColParRangAffiche(R); }
+    int32_t NumColParRang(int32_t R) const { return FListe->NumColParRang(R); }
+    int32_t RangAfficheColParNum(int32_t N) const { return FListe->RangAfficheColParNum(N); }
+    int32_t RangColParNum(int32_t N) const { return FListe->RangColParNum(N); }
+    void SetRangColParNum(int32_t N, int32_t R) { FListe->SetRangColParNum(N, R); }
+    int32_t RangColParNom(const QString& N) const { return FListe->RangColParNom(N); }
+    void SetRangColParNom(const QString& N, int32_t R) { FListe->SetRangColParNom(N, R); }
+    int32_t LargeurColParNum(int32_t N) const { return FListe->LargeurColParNum(N); }
+    void SetLargeurColParNum(int32_t N, int32_t L) { FListe->SetLargeurColParNum(N, L); }
+    int32_t LargeurColParNom(const QString& N) const { return FListe->LargeurColParNom(N); }
+    void SetLargeurColParNom(const QString& N, int32_t L) { FListe->SetLargeurColParNom(N, L); }
+    int32_t LargeurColMMParNum(int32_t N) const { return FListe->LargeurColMMParNum(N); }
+    void SetLargeurColMMParNum(int32_t N, int32_t L) { FListe->SetLargeurColMMParNum(N, L); }
+    QString NomColParNum(int32_t N) const { return FListe->NomColParNum(N); }
+    void SetNomColParNum(int32_t N, const QString& A) { FListe->SetNomColParNum(N, A); }
+    QString NomColParRangAffiche(int32_t R) const { return FListe->NomColParRangAffiche(R); }
+    bool ColVisibleParNom(const QString& N) const { return FListe->ColVisibleParNom(N); }
+    void SetColVisibleParNom(const QString& N, bool V) { SetColVisibleParNum(FListe->NumColParNom(N), V); }
+    bool ColDispoParNum(int32_t N) const { return FListe->ColDispoParNum(N); }
+    void SetColDispoParNum(int32_t N, bool V) { FListe->SetColDispoParNum(N, V); }
+    bool ColDispoParNom(const QString& N) const { return FListe->ColDispoParNom(N); }
+    void SetColDispoParNom(const QString& N, bool V) { FListe->SetColDispoParNom(N, V); }
+    bool ColEditableParNum(int32_t N) const { return FListe->ColEditableParNum(N); }
+    void SetColEditableParNum(int32_t N, bool V) { FListe->SetColEditableParNum(N, V); }
+    bool ColEditableParNom(const QString& N) const { return FListe->ColEditableParNom(N); }
+    void SetColEditableParNom(const QString& N, bool V) { FListe->SetColEditableParNom(N, V); }
+    // Read from the list once the panel has a window, true before.
+    bool Enabled() const { return true; }
+    void SetOrdreEdition(int32_t N, int32_t R) { FListe->SetOrdreEdition(N, R); }
+    void SetHintTitreParRangAffiche(int32_t R, const QString& T) { FListe->SetHintTitre(R, T.trimmed()); }
+    QString GetNomColParPosition(int32_t AX) const { return FListe->NomColonneALaPosition(AX); }
+    int32_t GetPositionColParNom(const QString& N) const { return FListe->PositionColonneParNom(N); }
+    vcl::TRect RectangleCellule(int32_t C, int32_t R) const { return FListe->RectangleCellule(C, R); }
+    TListCoord CelluleDuPoint(int32_t X, int32_t Y) const { return FListe->CelluleDuPoint(X, Y); }
+    InfosDessin InfosDessinListe() const { return FListe->CalculerInfosDessin(); }
+    TInfoColonne* InfoColonneParNum(int32_t N) const { return FListe->InfoColonneParNum(N); }
+    void InvaliderLigne(int32_t R) { FListe->InvaliderLigne(R); }
+    void InvaliderColonne(int32_t C) { FListe->InvaliderColonne(C); }
+    TypeEnsembleCardinal GetLignesSelectionnees() const { return FListe->LignesSelectionnees(); }
+    bool AjouterLigneSelectionnee(uint32_t L) { return FListe->AjouterLigneSelectionnee(L); }
+    bool RetirerLigneSelectionnee(uint32_t L) { return FListe->RetirerLigneSelectionnee(L); }
+    int32_t NombreLignesSelectionnees() const { return FListe->NombreLignesSelectionnees(); }
+    void ViderSelection() { FListe->ViderSelection(); }
+    void RendreSelectionVisible() { FListe->RendreSelectionVisible(); }
+    vcl::TCanvas& GetCanvasDessin() { return FListe->GetCanvasDessin(); }
+    // The object the screen associates with its list.
+    void* GetObjetAssocie() const { return FObjetAssocie; }
+    void SetObjetAssocie(void* A) { FObjetAssocie = A; }
+    // Every column width and row height scaled by AM / AD.
+    void ChangeScale(int32_t AM, int32_t AD);
+
     // ---------------------------------------------------------- columns
     int32_t AjouterInfoColonne(TInfoColonne* ADescripteur);
     int32_t AjouterColonne(const QString& ANom, int32_t ALargeur, const QString& AHintTitre,
@@ -328,6 +404,7 @@ public:
 
     // Lays out the sort panel, both areas and the list.
     void DisposerControles();
+    void RecalerDebutAffichage();
     void AjusterCoinsArrondis();
     void ActualiserLibelles();
     void InitialiserSkin(TOvbsSkinData* ASkinData);
@@ -435,6 +512,7 @@ protected:
     virtual TColor CouleurCreationSkin() { return clWhite; }
     virtual TColor CouleurTexteSkin() { return FListe->CouleurTexteCreation(); }
     void Resize() override;
+    void Paint() override;
     // Runs the rest of the construction (the virtual list maker included).
     void Construire();
 
@@ -462,6 +540,7 @@ private:
     int32_t FNombreTris = 0;
     int32_t FNombreNiveaux = 0;
     int32_t FNiveauCourant = 0;
+    void* FObjetAssocie = nullptr;
 };
 
 } // namespace vsm

@@ -107,6 +107,18 @@ void TOvAscenseurListe::MettreAJour() {
 
 void TOvAscenseurListe::ActualiserPlage() {}
 
+void TOvSkinListe::RecalerDebutAffichage() {
+    // The start of display is pulled back so that no empty space is left
+    // after the last column or row while the list is scrolled.
+    TTevStringList& L = *FListe;
+    const TListCoord max =
+        L.CalculerHautGaucheMax(TListCoord{L.ColCount() - L.RightFixedCols() - 1, L.RowCount() - 1});
+    if (max.X < L.LeftCol() && max.X >= L.FixedCols())
+        L.SetLeftCol(max.X);
+    if (max.Y < L.TopRow() && max.Y >= L.FixedRows())
+        L.SetTopRow(max.Y);
+}
+
 void TOvAscenseurListe::Defiler(int ACode) {
     TBarreDefilementListe& b = *FBarre;
     if (b.Max() <= b.PageSize())
@@ -197,17 +209,9 @@ void TOvAscenseurHListe::Disposer() {
 }
 
 void TOvAscenseurHListe::ActualiserPlage() {
-    TTevStringList& L = ListeInterne();
     if (FListe->Loading() || !FListe->HandleAllocated())
         return;
-    // The start of display is pulled back so that no empty space is left
-    // after the last column or row.
-    const TListCoord max =
-        L.CalculerHautGaucheMax(TListCoord{L.ColCount() - L.RightFixedCols() - 1, L.RowCount() - 1});
-    if (max.X < L.LeftCol() && max.X >= L.FixedCols())
-        L.SetLeftCol(max.X);
-    if (max.Y < L.TopRow() && max.Y >= L.FixedRows())
-        L.SetTopRow(max.Y);
+    FListe->RecalerDebutAffichage();
     const int32_t mx = std::max(1, LargeurColonnesDefilables());
     const int32_t page = std::max(1, std::min(LargeurVisibleDefilable(), mx));
     FBarre->SetRange(1, mx, page);
@@ -310,7 +314,7 @@ void TOvAscenseurVListe::Disposer() {
 void TOvAscenseurVListe::ActualiserPlage() {
     if (FListe->Loading() || !FListe->HandleAllocated())
         return;
-    FListe->AscenseurH().ActualiserPlage(); // pulls the start of display back
+    FListe->RecalerDebutAffichage();
     const int32_t mx = std::max(1, HauteurLignesDefilables());
     const int32_t page = std::max(1, std::min(HauteurVisibleDefilable(), mx));
     FBarre->SetRange(1, mx, page);

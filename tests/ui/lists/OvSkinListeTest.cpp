@@ -1,6 +1,7 @@
 #include "ui/lists/OvSkinListe.h"
 
 #include "tests/platform/vcl/ApplicationGraphiqueEssai.h"
+#include "ui/controls/OvbsSkinData.h"
 #include "ui/controls/Saisies.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +181,60 @@ TEST_F(SkinListe, NavigationKeysFrameTheNavigation) {
     EXPECT_EQ(fin, 1);
 }
 
+
+TEST_F(SkinListe, SkinGivesItsColoursToThePanelTheListAndTheCounters) {
+    const TJeuxCouleurs& images = JeuDeCouleurs(cJeuCouleursImages);
+    EXPECT_EQ(L->Color(), images.CouleurMoyen1);
+    EXPECT_EQ(L->Liste().CreateColor(), clWhite);
+    TOvbsSkinData skin;
+    skin.SetSkinJeuxCouleurs(JeuDeCouleurs(7));
+    const TJeuxCouleurs& jeu = skin.SkinJeuxCouleurs();
+    L->OvSkinInformations().SetOvSkinData(&skin);
+    EXPECT_EQ(L->Color(), jeu.CouleurMoyen1);
+    EXPECT_EQ(L->Liste().FixedColor(), jeu.CouleurLight);
+    EXPECT_EQ(L->Liste().CouleurTexteFixe(), jeu.CouleurFoncee);
+    EXPECT_EQ(L->Liste().CouleurLignes(), jeu.CouleurMoyen1);
+    EXPECT_EQ(L->AscenseurV().Color(), jeu.CouleurMoyen1);
+    EXPECT_EQ(L->LibelleExtraction().Label()->Color(), jeu.CouleurFoncee);
+    EXPECT_EQ(L->LibelleSelection().Label()->Color(), 0x808080);
+    EXPECT_EQ(L->PanneauTri().Color(), jeu.CouleurLight);
+    EXPECT_EQ(L->LibelleZoneLibre().CouleurFond(), jeu.CouleurLight);
+    L->OvSkinInformations().SetOvSkinData(nullptr);
+}
+
+TEST_F(SkinListe, HorizontalAreaLinesUpCountersButtonsAndBar) {
+    L->SetBounds(0, 0, 300, 200);
+    TBoutonImageListe* b = L->AjouterBoutonAscenseur(false, -1);
+    TOvAscenseurHListe& h = L->AscenseurH();
+    // Selection counter (20) first, then the extraction counter (50).
+    EXPECT_EQ(h.Etiquette2()->Left(), 1);
+    EXPECT_EQ(h.Etiquette1()->Left(), 22);
+    EXPECT_EQ(b->Left(), 73);
+    EXPECT_EQ(b->Width(), 15);
+    EXPECT_EQ(h.Barre().Left(), 88);
+    EXPECT_EQ(h.Barre().Width(), h.Width() - 89);
+    EXPECT_EQ(h.Width(), 300 - 17);
+    L->LibelleSelection().SetVisible(false);
+    EXPECT_EQ(h.Etiquette1()->Left(), 1);
+}
+
+TEST_F(SkinListe, TotalHeightCountsRowsSortPanelAndArea) {
+    L->SetRowCount(3);
+    // 1 + 3 x 19 + 2 lines + 17 (horizontal area).
+    EXPECT_EQ(L->HauteurTotale(), 1 + 57 + 2 + 17);
+    EXPECT_EQ(L->HauteurPourLignes(3), L->HauteurTotale());
+    L->SetNombreTris(1);
+    EXPECT_EQ(L->HauteurTotale(), 1 + 57 + 2 + 17 + 14);
+}
+
+TEST_F(SkinListe, ScalingScalesWidthsAndHeights) {
+    L->SetColCount(2);
+    L->SetRowCount(2);
+    L->ChangeScale(3, 2);
+    EXPECT_EQ(L->ColWidths(1), 96);
+    EXPECT_EQ(L->RowHeights(1), 29);
+}
+
 // ------------------------------------------------------ scroll areas
 
 class SkinListeDefilement : public SkinListe {
@@ -192,6 +247,29 @@ protected:
     }
     std::vector<std::pair<int, int>> Defilements;
 };
+
+TEST_F(SkinListeDefilement, SingleColumnListScrollsByPixels) {
+    L->SetFixedCols(0);
+    L->SetColCount(1);
+    L->SetColWidths(0, 1000);
+    L->AscenseurV().ActualiserPlage();
+    TOvAscenseurHListe& h = L->AscenseurH();
+    EXPECT_EQ(h.Barre().Max(), 1000);
+    h.Barre().SetPosition(7);
+    h.ActualiserPosition();
+    EXPECT_EQ(h.Barre().Position(), 7); // left alone
+}
+
+TEST_F(SkinListeDefilement, GrowingThePanelPullsTheFirstColumnBack) {
+    L->SetColCount(12);
+    L->SetLeftCol(10);
+    ASSERT_EQ(L->GetLeftCol(), 10);
+    L->SetBounds(0, 0, 600, 200);
+    L->AscenseurH().ActualiserPlage();
+    const TListCoord max = L->Liste().CalculerHautGaucheMax(TListCoord{11, 49});
+    EXPECT_EQ(L->GetLeftCol(), max.X);
+    EXPECT_LT(L->GetLeftCol(), 10);
+}
 
 TEST_F(SkinListeDefilement, VerticalBarMeasuresTheScrollableRows) {
     TBarreDefilementListe& b = L->AscenseurV().Barre();
@@ -391,6 +469,23 @@ TEST_F(SkinListeTri, SortMenuOffersEachKey) {
     EXPECT_EQ(L->MenuTri()->NombreOuvertures, 1);
     L->MenuTri()->Items().Items(1)->Click();
     EXPECT_EQ(L->NomColTri(2), QStringLiteral("D"));
+}
+
+TEST_F(SkinListeTri, DraggingACursorMovesItsKeyAsTheUser) {
+    L->SetNombreTris(1);
+    L->SetNomColTri(1, QStringLiteral("A"));
+    Rapports.clear();
+    TCurseurTri* c = L->CurseurTri(1);
+    const int32_t centre = c->LargeurImage() / 2;
+    c->Appui(vcl::TMouseButton::mbLeft, centre, false);
+    ASSERT_TRUE(c->Glissement());
+    const int32_t xD = L->Liste().PositionColonneParNom(QStringLiteral("D")) + 10;
+    c->Deplacement(xD - c->Left(), false);
+    c->Relachement(xD - c->Left(), false);
+    EXPECT_FALSE(c->Glissement());
+    EXPECT_EQ(L->NomColTri(1), QStringLiteral("D"));
+    EXPECT_EQ(Rapports, QStringList{"trier 2"});
+    EXPECT_FALSE(L->TriUtilisateur);
 }
 
 TEST_F(SkinListeTri, PressingACursorDuringAnEntryOnlyEndsIt) {
