@@ -379,6 +379,12 @@ public:
     int32_t AjouterColonne(const QString& ANom, int32_t ALargeur, const QString& AHintTitre,
                            TTevEditCellProc AEdition = {}, TTevDrawCellProc ADessin = {},
                            TTevDrawCellProc ADessinCreation = {}, TTevDrawCellProc ADessinTitre = {});
+    int32_t AjouterColonneMethodes(const QString& ANom, int32_t ALargeur, const QString& AHintTitre,
+                                   TTevEditCellProc AEdition = {}, TTevDrawCellProc ADessin = {},
+                                   TTevDrawCellProc ADessinCreation = {}, TTevDrawCellProc ADessinTitre = {}) {
+        return AjouterColonne(ANom, ALargeur, AHintTitre, std::move(AEdition), std::move(ADessin),
+                              std::move(ADessinCreation), std::move(ADessinTitre));
+    }
     int32_t AjouterColonneMethodesMM(const QString& ANom, int32_t ALargeur, int32_t ALargeurMM,
                                      const QString& AHintTitre, TTevEditCellProc AEdition = {},
                                      TTevDrawCellProc ADessin = {}, TTevDrawCellProc ADessinCreation = {},
