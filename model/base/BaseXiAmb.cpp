@@ -617,6 +617,8 @@ void TBaseXiAmb::CreerRequetes() {
         this, &ParametresGrille(), &Requetes<TRequetesRessource>(), &Requetes<TRequetesDomaines>(),
         &Xi<TXiRelationCoursRessource>(), &Xi<TXiCours>(), &Xi<TXiSalle>(), &Xi<TXiPartieDeClasse>(),
         &Xi<TXiClasse>(), &Xi<TXiProfesseur>()));
+    AttacherObjet<ICompletionTransaction>(
+        new TCompletionTransactionCacheOccupation(&Requetes<TRequetesCacheOccupation>()), true);
 
     // Staff and inspectors
     AjouterRequetes(new TRequetesInspecteur(this, &Xi<TXiDiscipline>(), &Xi<TXiInspecteurPedagogique>(),

@@ -8,6 +8,7 @@
 #include "core/containers/EnsembleInteger.h"
 #include "core/containers/I_TransactionBase.h"
 #include "store/xi/BaseXi.h"
+#include "store/xi/CompletionTransaction.h"
 
 #include <memory>
 #include <utility>
@@ -98,6 +99,18 @@ private:
     TRequetesCacheOccupation* FCache;
     TypeDomaine FOldDomaineAJour;
     TypeCopieCacheOccupation FOldOccupation;
+};
+
+// Attached to the base: every transaction carries a snapshot of the cache.
+class TCompletionTransactionCacheOccupation : public ICompletionTransaction {
+public:
+    explicit TCompletionTransactionCacheOccupation(TRequetesCacheOccupation* ACache) : FCache(ACache) {}
+    void CompleterTransaction(ITransactionBase& ATransaction) override {
+        ATransaction.AjouterInfosSupplementaires(FCache->CreerInfosRollback());
+    }
+
+private:
+    TRequetesCacheOccupation* FCache;
 };
 
 } // namespace vsm

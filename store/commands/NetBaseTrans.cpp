@@ -9,6 +9,7 @@
 #include "core/options/OptionsLibrairies.h"
 #include "store/commands/CommandeModificationParametreBase.h"
 #include "store/net/SessionDeTravail.h"
+#include "store/xi/CompletionTransaction.h"
 #include "store/xi/ExceptionsNet.h"
 
 #include <exception>
@@ -323,6 +324,9 @@ IPtr<ITransactionBase> TNetBaseTrans::CreerTransaction(bool ASimulation) {
     transaction->Debuter();
     if (TNetDonneeParametresBase* donnee = DonneeParametres())
         transaction->AjouterInfosSupplementaires(new TInfosRollbackParametresBase(&donnee->DictionnaireParametres()));
+    if (TBaseXi* base = BaseXi())
+        if (auto* completion = base->ObjetAttache<ICompletionTransaction>())
+            completion->CompleterTransaction(*resultat);
     return resultat;
 }
 

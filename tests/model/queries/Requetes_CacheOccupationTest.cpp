@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace vsm {
 namespace {
@@ -114,6 +115,35 @@ TEST_F(RequetesCacheOccupation, ValidationLaisseLeCache) {
     EXPECT_EQ(C().Occupation()[0]->size(), 2u);
     EXPECT_EQ(C().DomaineAJour(), Semaines(1, 5));
     EXPECT_FALSE(C().ARecalculer());
+}
+
+// Keeps what the base hands a new transaction.
+class TTransactionRecueillante : public TObjetInterfacable, public ITransactionBase {
+    VSM_INTERFACES(TObjetInterfacable, ITransactionBase)
+public:
+    TTransactionRecueillante() : TObjetInterfacable(false) {}
+    int32_t GetNiveau() override { return 0; }
+    void Annuler() override {}
+    void Valider() override {}
+    IPtr<ITransactionBase> DebuterSousTransaction() override { return nullptr; }
+    void AjouterInfosSupplementaires(TInfosTransactionSupplementaire* AInfos) override { Infos.emplace_back(AInfos); }
+    TInfosTransactionSupplementaire* GetInfosSupplementaire(const QString&) override { return nullptr; }
+    IPtr<ITransactionBase> GetTransactionParente() override { return nullptr; }
+    bool EstSimulation() override { return false; }
+
+    std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> Infos;
+};
+
+TEST_F(RequetesCacheOccupation, LaBaseDonneUnInstantaneAChaqueTransaction) {
+    NouveauDictionnaire().Ajouter(G::Salle, 2, Semaines(10, 12));
+    TTransactionRecueillante t;
+    ASSERT_NE(FBase.ObjetAttache<ICompletionTransaction>(), nullptr);
+    FBase.ObjetAttache<ICompletionTransaction>()->CompleterTransaction(t);
+    ASSERT_EQ(t.Infos.size(), 1u);
+    EXPECT_EQ(t.Infos[0]->Nom(), QString::fromLatin1(TInfosRollbackCacheOccupation::NomInfos));
+    C().Occupation()[0]->Ajouter(G::Salle, 5, Semaines(1, 2));
+    t.Infos[0]->Rollback(false);
+    EXPECT_EQ(C().Occupation()[0]->size(), 1u);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "store/net/NetDatabaseFormatter.h"
 #include "store/net/SessionDeTravail.h"
 #include "store/xi/BaseXi.h"
+#include "store/xi/CompletionTransaction.h"
 #include "tests/store/BaseMatieresNotes.h"
 #include "tests/store/FichiersEssai.h"
 
@@ -58,7 +59,10 @@ public:
 
 class TBaseEssai : public TBaseXi {
 public:
-    explicit TBaseEssai(int32_t ANumero = 0) : TBaseXi(ANumero) { Construire(); }
+    explicit TBaseEssai(int32_t ANumero = 0) : TBaseXi(ANumero) {
+        Construire();
+        AttacherObjet<ICompletionTransaction>(new TCompletion(this), true);
+    }
     void CreerParametres() override {
         Parametres = new TParametresEssai;
         AjouterParametres(Parametres);
@@ -89,6 +93,32 @@ public:
 
     TParametresEssai* Parametres = nullptr;
     TXiNote* Notes = nullptr;
+    int TransactionsCompletees = 0;
+    int Annulations = 0;
+    int Validations = 0;
+
+private:
+    // Each transaction carries a record of the base's own that counts how it ended.
+    class TInfosCompteur : public TInfosTransactionSupplementaire {
+    public:
+        explicit TInfosCompteur(TBaseEssai* ABase) : TInfosTransactionSupplementaire(QStringLiteral("Compteur")), FBase(ABase) {}
+        void Rollback(bool) override { ++FBase->Annulations; }
+        void Commit(bool) override { ++FBase->Validations; }
+
+    private:
+        TBaseEssai* FBase;
+    };
+    class TCompletion : public ICompletionTransaction {
+    public:
+        explicit TCompletion(TBaseEssai* ABase) : FBase(ABase) {}
+        void CompleterTransaction(ITransactionBase& ATransaction) override {
+            ++FBase->TransactionsCompletees;
+            ATransaction.AjouterInfosSupplementaires(new TInfosCompteur(FBase));
+        }
+
+    private:
+        TBaseEssai* FBase;
+    };
 };
 
 // The block of the settings: key, period, check value, title.

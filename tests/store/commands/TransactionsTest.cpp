@@ -97,6 +97,21 @@ TEST_F(Transactions, NestedValidationMovesCommandsToTheParentAndOnlyTheOuterOneW
     EXPECT_EQ(b.Base.Etat(), QStringList({"1:13", "2:8.5", "3:15", "4:10"}));
 }
 
+TEST_F(Transactions, EveryTransactionCarriesTheBasesOwnRecord) {
+    TBaseStockeeEssai b;
+    b.CreerSur(FChemin);
+    {
+        IPtr<ITransactionBase> externe = b.Stockee->CreerTransaction(false);
+        IPtr<ITransactionBase> interne = externe->DebuterSousTransaction();
+        EXPECT_EQ(b.Base.TransactionsCompletees, 2);
+        interne->Annuler();
+        EXPECT_EQ(b.Base.Annulations, 1);
+        externe->Valider();
+    }
+    EXPECT_EQ(b.Base.Annulations, 1);
+    EXPECT_EQ(b.Base.Validations, 1);
+}
+
 TEST_F(Transactions, CancellingRestoresTablesAndSettingsAndWritesNothing) {
     TBaseStockeeEssai b;
     b.Remplir();
