@@ -3,6 +3,7 @@
 
 #include "services/grades/KorDevoir.h"
 
+#include "core/invocation/SerialisationAuto.h"
 #include "model/settings/ParametresVesmarin.h"
 #include "model/tables/TableAmb_Bulletin.h"
 #include "model/tables/TableAmb_Entete.h"
@@ -10,6 +11,8 @@
 #include "model/tables/TableAmb_RelationPeriodeNotationClasse.h"
 #include "model/tables/TableAmb_RelationPeriodeNotationService.h"
 #include "services/facades/AccesBaseCourante.h"
+#include "services/grades/IServiceRelationProfMetaMatiere.h"
+#include "store/commands/ServiceAmberon.h"
 #include "tests/services/grades/BaseServicesNotes.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +29,40 @@ namespace UCN = vsm::UtilitairesCalculNote;
 namespace {
 
 std::vector<uint32_t> V(const TCardinalDynArray& A) { return {A.begin(), A.end()}; }
+
+// The running-sums service the statistics go through, writing its table.
+class TServiceEssaiProfMetaMatiere : public TServiceAmberon, public IServiceRelationProfMetaMatiere {
+    VSM_INTERFACES(TServiceAmberon, IServiceRelationProfMetaMatiere)
+public:
+    TServiceEssaiProfMetaMatiere(TListeProxiesServicesInvocables* AListe, TBaseXiAmb* ABase, TNetBase* ANetBase)
+        : TServiceAmberon(AListe, ABase, ANetBase), FTable(ABase->Xi<TXiRelationProfMetaMatiere>()) {}
+    void CreerSurModele(TypeRelationProfMetaMatiere& AArticle, uint32_t& ANumeroCree) override {
+        ANumeroCree = FTable.Creer(AArticle);
+    }
+    void Creer(uint32_t AProf, uint32_t AMeta, uint32_t ANiveau, uint32_t& ANumeroCree) override {
+        TypeRelationProfMetaMatiere r;
+        FTable.InitialiserArticle(r);
+        r.NumeroProfesseur = AProf;
+        r.NumeroMetaMatiere = AMeta;
+        r.NumeroNiveau = ANiveau;
+        ANumeroCree = FTable.Creer(r);
+    }
+    void Modifier(uint32_t ANumero, TypeRelationProfMetaMatiere& AArticle) override {
+        FTable.Modifier(ANumero, AArticle);
+    }
+    void Supprimer(uint32_t ANumero) override { FTable.Supprimer(ANumero); }
+    IPtr<IResultat> SupprimerTableau(const std::vector<uint32_t>&, TypeOptionOperationTableau) override {
+        return nullptr;
+    }
+
+protected:
+    void DeclarerProxies() override {
+        AjouterProxyGenerique(CreerInfoServiceInvocable<IServiceRelationProfMetaMatiere>(), 10);
+    }
+
+private:
+    TXiRelationProfMetaMatiere& FTable;
+};
 
 class KorDevoirs : public ::testing::Test, public TBaseServicesNotes {
 protected:
@@ -235,6 +272,36 @@ TEST_F(KorDevoirs, GradesFileCounters) {
     EXPECT_EQ(c.NombreDevoirsCrees, 1u);
     EXPECT_EQ(c.Reserve, 0u);
     EXPECT_EQ(c.NombreDevoirsModifies, 1u);
+}
+
+// The sums gain each assessment's average, deviations and coefficient once;
+// an assessment whose average is a reserved code adds nothing.
+TEST_F(KorDevoirs, TeacherStatisticsAddUp) {
+    CreerService<TServiceEssaiProfMetaMatiere>(&FProxies, &FBase, nullptr);
+    const uint32_t note = Devoir(FService, N(2));
+    Note(note, FEleves[0], N(10));
+    Note(note, FEleves[1], N(14));
+    const uint32_t absent = Devoir();
+    Note(absent, FEleves[0], UCN::NoteAbsent);
+    const TypeDevoir d = LireDevoir(note);
+    ASSERT_EQ(d.Moyenne, N(12));
+    TXiRelationProfMetaMatiere& t = FBase.Xi<TXiRelationProfMetaMatiere>();
+    const uint32_t avant = t.ChercherRelation(FMetaMatiere, FNiveau, FProf);
+    if (avant)
+        t.Supprimer(avant);
+
+    RecalculerStatistiquesProfMetaMatiere(FProf);
+    TypeRelationProfMetaMatiere s = Statistiques();
+    EXPECT_EQ(s.Moyennes, UCN::MultiplierNotes(d.Moyenne, N(2)));
+    EXPECT_EQ(s.EcartsSup, UCN::MultiplierNotes(d.EcartSup, N(2)));
+    EXPECT_EQ(s.EcartsInf, UCN::MultiplierNotes(d.EcartInf, N(2)));
+    EXPECT_EQ(s.Coefficients, N(2));
+
+    AjouterStatistiquesProfMetaMatiere(absent);
+    EXPECT_EQ(Statistiques().Coefficients, N(2));
+    AjouterStatistiquesProfMetaMatiere(note);
+    EXPECT_EQ(Statistiques().Moyennes, UCN::MultiplierNotes(N(24), N(2)));
+    EXPECT_EQ(Statistiques().Coefficients, N(4));
 }
 
 } // namespace
