@@ -176,4 +176,35 @@ bool ModifierExtraitPostBac(bool AValeur) {
     return true;
 }
 
+QString MessageClassesUtilisees(int32_t ANombreSelection) {
+    return ANombreSelection == 1 ? QStringLiteral("Cette classe étant utilisée, elle ne peut pas être supprimée !")
+                                 : QStringLiteral("Ces classes étant utilisées, elles ne peuvent être supprimées !");
+}
+
+QString QuestionSuppressionClasses(int32_t ANombreSelection, int32_t ANombreUtilisees, bool AAvecEleves) {
+    QString texte;
+    if (AAvecEleves)
+        texte = QStringLiteral("Attention : Tous les élèves de") + QLatin1Char(' ') +
+                (ANombreSelection == 1 ? QStringLiteral("cette classe") : QStringLiteral("ces classes")) +
+                QLatin1Char(' ') + QStringLiteral("vont être supprimés !") + QLatin1Char('\n');
+    if (ANombreUtilisees > 0)
+        texte += QString::number(ANombreUtilisees) + QLatin1Char(' ') + QStringLiteral("classe") +
+                 (ANombreUtilisees == 1 ? QLatin1Char(' ') + QStringLiteral("utilisée ne sera pas supprimée.")
+                                        : QStringLiteral("s utilisées ne seront pas supprimées.")) +
+                 QLatin1Char('\n') + QStringLiteral("Voulez-vous supprimer le reste de la sélection ?");
+    else
+        texte += QStringLiteral("Voulez-vous supprimer la sélection ?");
+    return texte;
+}
+
+QString QuestionChangementNiveau(int32_t ANombreClasses, const QString& ANomClasse) {
+    if (ANombreClasses == 1)
+        return QStringLiteral("Si vous avez saisi des orientations pour les élèves de la classe ") + ANomClasse +
+               QStringLiteral(", celles ci seront supprimées par le changement de niveau de la classe, voulez vous "
+                              "effectivement changer le niveau d'orientation de la classe?");
+    return QStringLiteral("Si vous avez saisi des orientations pour les élèves des classes sélectionnées, celles-ci "
+                          "seront supprimées par le changement de niveau de la classe, voulez-vous effectivement "
+                          "changer le niveau d'orientation des classes sélectionnées ?");
+}
+
 } // namespace vsm

@@ -45,4 +45,16 @@ uint32_t NombreClassesExtraitesPostBac();
 // through the table (no service); true when written.
 bool ModifierExtraitPostBac(bool AValeur);
 
+// The texts of the deletion of a selection of classes and of the change of
+// level of classes; a line break is "\n". The operations themselves wait
+// for the class service's facades.
+// Refusal when every selected class is in use.
+QString MessageClassesUtilisees(int32_t ANombreSelection);
+// The question asked before deleting the classes not in use; the warning
+// about the students comes first when classes with students were counted.
+QString QuestionSuppressionClasses(int32_t ANombreSelection, int32_t ANombreUtilisees, bool AAvecEleves);
+// Asked before changing the level of classes of which one already has a
+// level; ANomClasse is the class's name when there is one class.
+QString QuestionChangementNiveau(int32_t ANombreClasses, const QString& ANomClasse);
+
 } // namespace vsm

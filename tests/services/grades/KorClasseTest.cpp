@@ -119,4 +119,38 @@ TEST_F(KorClasses, PostBacExtraction) {
     EXPECT_EQ(NombreClassesExtraitesPostBac(), 1u);
 }
 
+TEST(KorClasseTextes, DeletionAndLevelChangeTexts) {
+    EXPECT_EQ(MessageClassesUtilisees(1),
+              QStringLiteral("Cette classe étant utilisée, elle ne peut pas être supprimée !"));
+    EXPECT_EQ(MessageClassesUtilisees(3),
+              QStringLiteral("Ces classes étant utilisées, elles ne peuvent être supprimées !"));
+    const struct {
+        int32_t Selection, Utilisees;
+        bool AvecEleves;
+        const char* Texte;
+    } cas[] = {
+        {3, 1, false, "1 classe utilisée ne sera pas supprimée.\nVoulez-vous supprimer le reste de la sélection ?"},
+        {4, 2, false,
+         "2 classes utilisées ne seront pas supprimées.\nVoulez-vous supprimer le reste de la sélection ?"},
+        {2, 0, false, "Voulez-vous supprimer la sélection ?"},
+        {1, 0, true,
+         "Attention : Tous les élèves de cette classe vont être supprimés !\nVoulez-vous supprimer la "
+         "sélection ?"},
+        {3, 1, true,
+         "Attention : Tous les élèves de ces classes vont être supprimés !\n1 classe utilisée ne sera pas "
+         "supprimée.\nVoulez-vous supprimer le reste de la sélection ?"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(QuestionSuppressionClasses(c.Selection, c.Utilisees, c.AvecEleves), QString::fromUtf8(c.Texte))
+            << c.Selection << " " << c.Utilisees << " " << c.AvecEleves;
+
+    EXPECT_EQ(QuestionChangementNiveau(1, QStringLiteral("3A")),
+              QStringLiteral("Si vous avez saisi des orientations pour les élèves de la classe 3A, celles ci seront "
+                             "supprimées par le changement de niveau de la classe, voulez vous effectivement changer "
+                             "le niveau d'orientation de la classe?"));
+    EXPECT_TRUE(QuestionChangementNiveau(2, QString())
+                    .startsWith(QStringLiteral(
+                        "Si vous avez saisi des orientations pour les élèves des classes sélectionnées, celles-ci")));
+}
+
 } // namespace
