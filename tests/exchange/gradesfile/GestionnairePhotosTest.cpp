@@ -8,9 +8,11 @@
 #include "exchange/gradesfile/ConfigurationFichierExterne.h"
 #include "exchange/gradesfile/GestionnairePhotos.h"
 #include "exchange/gradesfile/UtilitaireAmb_GestionPhotos.h"
+#include "model/settings/ParametresAnnee.h"
 #include "model/settings/ParametresPropriete.h"
 #include "model/tables/TableAmb_Eleve.h"
 #include "model/tables/TableAmb_Professeur.h"
+#include "model/tables/TableAmb_RelationRessourceEleve.h"
 #include "model/tables/TableCP_FichierExterne.h"
 #include "tests/model/base/BaseAmbEssai.h"
 #include "tests/model/tables/ArticlesMinimaux.h"
@@ -250,6 +252,42 @@ TEST_F(PhotosBase, PhotoFileNamesFollowTheNamingScheme) {
     QString nom;
     EXPECT_FALSE(NomFichierPhoto(&B.FBase, 999, RPH_Eleve, nom, QStringLiteral("-"), NPH_NomPrenom));
     EXPECT_EQ(nom, QString());
+}
+
+TEST_F(PhotosBase, TheClassPhotosAreWrittenUnderTheirNames) {
+    const TDateTime debut = EncodeDate(2025, 9, 1);
+    const TDateTime fin = EncodeDate(2026, 6, 30);
+    B.FBase.ParametresAnnee().SetPremiereEtDerniereDate(debut, fin);
+    const uint32_t classe = Articles.Classe(QStringLiteral("6A"));
+    auto affecter = [&](uint32_t AEleve) {
+        TypeRelationRessourceEleve r;
+        r.GenreRessource = TypeGenreRessource::Classe;
+        r.NumeroRessource = classe;
+        r.NumeroEleve = AEleve;
+        r.DateDebut = debut;
+        r.DateFin = fin;
+        B.FBase.Xi<TXiRelationRessourceEleve>().Creer(r);
+    };
+    const QByteArray dupont = EncoderJPEG(Degrade(20, 25), 80);
+    const QByteArray durand = EncoderJPEG(Degrade(30, 25), 80);
+    affecter(EleveAvecPhoto(QStringLiteral("DUPONT"), QStringLiteral("Jean"), dupont));
+    affecter(EleveAvecPhoto(QStringLiteral("DURAND"), QStringLiteral("Léa"), durand));
+    affecter(Eleve(QStringLiteral("MARTIN"), QStringLiteral("Paul")));
+    // A student of no class of the export.
+    EleveAvecPhoto(QStringLiteral("AUTRE"), QStringLiteral("Zoé"), dupont);
+
+    const QString dossier = Chemin(QStringLiteral("export/6A"));
+    QDir().mkpath(dossier);
+    Ecrire(dossier + QStringLiteral("/DUPONT Jean.jpg"), "ancienne");
+    int32_t nombre = 1;
+    EXPECT_TRUE(ExporterPhotosClasse(&B.FBase, classe, dossier, nombre, QStringLiteral(" "), NPH_NomPrenom));
+    EXPECT_EQ(nombre, 3);
+    QStringList fichiers = QDir(dossier).entryList(QDir::Files);
+    fichiers.sort();
+    EXPECT_EQ(fichiers, (QStringList{QStringLiteral("DUPONT Jean.jpg"), QStringLiteral("DURAND Léa.jpg")}));
+    QFile f(dossier + QStringLiteral("/DUPONT Jean.jpg"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), dupont);
 }
 
 TEST_F(PhotosBase, ExportingIntoAFolderThatCannotBeCreatedWritesNothing) {
