@@ -66,8 +66,7 @@ void TListePatcheursNetBase::AjouterPatch(TypeOptionsApplicationPatch AOptions, 
 }
 
 void TListePatcheursNetBase::AjouterPatchAvantVersion(const TypeVersion& AVersionMax,
-                                                      TypeOptionsApplicationPatch AOptions,
-                                                      TypeProcedurePatch APatch) {
+                                                      TypeOptionsApplicationPatch AOptions, TypeProcedurePatch APatch) {
     AjouterPatchEntreVersions(TypeVersion(), AVersionMax, AOptions, std::move(APatch));
 }
 

@@ -42,7 +42,9 @@ public:
         AjouterBilan(ALibelle);
     }
     void Signaler(const QString& AMessage) { AjouterErreur(AMessage); }
-    void DeclarerAvant(const TypeVersion& AMax) { AjouterPatchAvantVersion(AMax, 0, [this] { Executes.push_back(-1); }); }
+    void DeclarerAvant(const TypeVersion& AMax) {
+        AjouterPatchAvantVersion(AMax, 0, [this] { Executes.push_back(-1); });
+    }
 };
 
 // Restores the libraries' debug option.
@@ -150,7 +152,8 @@ TEST(ListePatcheursNetBase, BilanEtArbreDuRapport) {
     IResultat* liste1 = erreur->Resultats()[0].get();
     EXPECT_EQ(liste1->Message(), QStringLiteral("TListeEssai"));
     ASSERT_EQ(liste1->NombreResultats(), 2);
-    EXPECT_EQ(liste1->Resultats()[0]->Message(), QStringLiteral("Correction des absences - (2 corrigées, 1 non corrigées)"));
+    EXPECT_EQ(liste1->Resultats()[0]->Message(),
+              QStringLiteral("Correction des absences - (2 corrigées, 1 non corrigées)"));
     EXPECT_EQ(liste1->Resultats()[1]->Message(), QStringLiteral("3 élèves sans classe"));
 }
 
@@ -198,7 +201,8 @@ TEST(RapportPatcheur, GardeLesArticlesExistantsEtRefuseLesDoublons) {
     const uint32_t b = motifs.Creer(m);
 
     TRapportPatcheur rapport;
-    EXPECT_TRUE(rapport.Add(QStringLiteral("public"), QStringLiteral("debug"), TypeEnsembleCardinal{b, 999, a}, &motifs));
+    EXPECT_TRUE(
+        rapport.Add(QStringLiteral("public"), QStringLiteral("debug"), TypeEnsembleCardinal{b, 999, a}, &motifs));
     EXPECT_FALSE(rapport.Add(QStringLiteral("public"), QStringLiteral("debug"), TypeEnsembleCardinal{a}, &motifs));
     EXPECT_TRUE(rapport.Add(QStringLiteral("publicdebug"), QString(), TypeEnsembleCardinal{}, &motifs));
     ASSERT_EQ(rapport.Count(), 2);
