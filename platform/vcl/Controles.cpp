@@ -1,5 +1,7 @@
 #include "platform/vcl/Controles.h"
 
+#include "platform/vcl/Images.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -232,6 +234,8 @@ protected:
             QPainter peintre(viewport());
             peintre.setClipRegion(AEvenement->region());
             TCanvas canvas(peintre);
+            // Pictures are drawn through the painter the canvas is known by.
+            TEnregistrementPeintre enregistrement(canvas, peintre);
             canvas.SetFont(FControle->Font());
             FControle->FCanvasPeinture = &canvas;
             struct Fin {
