@@ -328,8 +328,6 @@ public:
     // picture buttons stand for windowless ones, though they draw in a window
     // of their own here).
     virtual bool EstControleFenetre() const { return true; }
-    // Painting goes through an off-screen buffer.
-    bool DoubleBuffered = false;
 
     // Focus.
     bool TabStop() const { return FTabStop; }
