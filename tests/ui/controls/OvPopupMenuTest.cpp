@@ -155,9 +155,11 @@ TEST_F(MenuPopup, DessinDesElements) {
     item->Enabled = false;
     ops.clear();
     Dessiner(m, item, 100, 21, true, &ops);
-    for (const auto& o : ops)
-        if (o.Type == vcl::TypeOperationDessin::odTexteFormate)
+    for (const auto& o : ops) {
+        if (o.Type == vcl::TypeOperationDessin::odTexteFormate) {
             EXPECT_EQ(o.Police.Color, TColor(0x808080));
+        }
+    }
 }
 
 TEST_F(MenuPopup, PopupCliqueLeChoixEtSignaleLaFermeture) {
