@@ -1,5 +1,7 @@
 #include "platform/vcl/Controles.h"
 
+#include "platform/vcl/Images.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -232,6 +234,8 @@ protected:
             QPainter peintre(viewport());
             peintre.setClipRegion(AEvenement->region());
             TCanvas canvas(peintre);
+            // Pictures are drawn through the painter the canvas is known by.
+            TEnregistrementPeintre enregistrement(canvas, peintre);
             canvas.SetFont(FControle->Font());
             FControle->FCanvasPeinture = &canvas;
             struct Fin {
@@ -428,6 +432,11 @@ private:
 TCustomControl::TCustomControl(TCustomControl* AOwner) : FOwner(AOwner) {}
 
 TCustomControl::~TCustomControl() {
+    if (FParent)
+        std::erase(FParent->FEnfants, this);
+    for (TCustomControl* enfant : FEnfants)
+        enfant->FParent = nullptr;
+    FEnfants.clear();
     if (FFenetre) {
         FFenetre->FControle = nullptr;
         delete FFenetre;
@@ -439,7 +448,11 @@ TCustomControl::~TCustomControl() {
 void TCustomControl::SetParent(TCustomControl* AParent) {
     if (AParent == FParent)
         return;
+    if (FParent)
+        std::erase(FParent->FEnfants, this);
     FParent = AParent;
+    if (FParent)
+        FParent->FEnfants.push_back(this);
     FParentWidget = nullptr;
     if (FFenetre) {
         FFenetre->setParent(FParent ? static_cast<TFenetreControle*>(FParent->Widget())->viewport() : nullptr);
@@ -448,6 +461,8 @@ void TCustomControl::SetParent(TCustomControl* AParent) {
 }
 
 void TCustomControl::SetParentWidget(QWidget* AParent) {
+    if (FParent)
+        std::erase(FParent->FEnfants, this);
     FParent = nullptr;
     FParentWidget = AParent;
     if (FFenetre) {
@@ -535,6 +550,7 @@ void TCustomControl::AppliquerParametres() {
     f->setHorizontalScrollBarPolicy((p.Style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     f->setVerticalScrollBarPolicy((p.Style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     f->setGeometry(FBounds.Left, FBounds.Top, FBounds.Width(), FBounds.Height());
+    f->setEnabled(FEnabled);
     f->setVisible(FVisible);
     SignalerTailleClient();
 }
@@ -922,7 +938,44 @@ TRegion TRegion::Polygone(std::initializer_list<TPoint> APoints) {
     return r;
 }
 
+TRegion TRegion::Rectangle(int ALeft, int ATop, int ARight, int ABottom) {
+    TRegion r;
+    if (ARight > ALeft && ABottom > ATop)
+        r.F->R = QRegion(ALeft, ATop, ARight - ALeft, ABottom - ATop);
+    return r;
+}
+
 void TRegion::Unir(const TRegion& AAutre) { F->R = F->R.united(AAutre.F->R); }
+
+void TRegion::Soustraire(const TRegion& AAutre) { F->R = F->R.subtracted(AAutre.F->R); }
+
+void TRegion::Intersecter(const TRegion& AAutre) { F->R = F->R.intersected(AAutre.F->R); }
+
+void TRegion::Translater(int ADx, int ADy) { F->R.translate(ADx, ADy); }
+
+std::vector<TRect> TRegion::Rectangles() const {
+    std::vector<TRect> r;
+    for (const QRect& q : F->R)
+        r.push_back({q.left(), q.top(), q.left() + q.width(), q.top() + q.height()});
+    return r;
+}
+
+void FrameRgn(TCanvas& ACanvas, const TRegion& ARegion, int ALargeur, int AHauteur) {
+    if (ALargeur <= 0 || AHauteur <= 0)
+        return;
+    // The inside: the pixels still in the region when moved by the frame's
+    // width or height in any direction.
+    TRegion interieur = ARegion;
+    for (const TPoint d : {TPoint{ALargeur, 0}, TPoint{-ALargeur, 0}, TPoint{0, AHauteur}, TPoint{0, -AHauteur}}) {
+        TRegion decale = ARegion;
+        decale.Translater(d.X, d.Y);
+        interieur.Intersecter(decale);
+    }
+    TRegion cadre = ARegion;
+    cadre.Soustraire(interieur);
+    for (const TRect& r : cadre.Rectangles())
+        ACanvas.FillRect(r);
+}
 
 bool TRegion::Contient(TPoint APoint) const { return F->R.contains(QPoint(APoint.X, APoint.Y)); }
 
@@ -931,6 +984,16 @@ bool TRegion::Vide() const { return F->R.isEmpty(); }
 TRect TRegion::Limites() const {
     const QRect b = F->R.boundingRect();
     return {b.left(), b.top(), b.left() + b.width(), b.top() + b.height()};
+}
+
+void TCustomControl::SetEnabled(bool AValeur) {
+    if (AValeur == FEnabled)
+        return;
+    FEnabled = AValeur;
+    if (FFenetre)
+        FFenetre->setEnabled(AValeur);
+    EnabledChanged();
+    Invalidate();
 }
 
 void TCustomControl::SetWindowRgn(const TRegion& ARegion) {

@@ -211,7 +211,14 @@ public:
     static TRegion RectangleArrondi(int ALeft, int ATop, int ARight, int ABottom, int ALargeur, int AHauteur);
     // A filled polygon (the platform's alternate fill).
     static TRegion Polygone(std::initializer_list<TPoint> APoints);
+    // The rectangle (ALeft, ATop)-(ARight, ABottom), right and bottom excluded.
+    static TRegion Rectangle(int ALeft, int ATop, int ARight, int ABottom);
     void Unir(const TRegion& AAutre);
+    void Soustraire(const TRegion& AAutre);
+    void Intersecter(const TRegion& AAutre);
+    void Translater(int ADx, int ADy);
+    // The rectangles that make up the region, top to bottom.
+    std::vector<TRect> Rectangles() const;
     bool Contient(TPoint APoint) const;
     bool Vide() const;
     // The smallest rectangle holding the region.
@@ -222,6 +229,10 @@ private:
     struct TImpl;
     std::unique_ptr<TImpl> F;
 };
+
+// Frames the region with the canvas's brush: its pixels that lie within
+// ALargeur columns or AHauteur rows of the region's outside.
+void FrameRgn(TCanvas& ACanvas, const TRegion& ARegion, int ALargeur, int AHauteur);
 
 // A popup menu as a control knows it: the menu's own items and look belong
 // to the menu classes that derive from this one.
@@ -303,6 +314,20 @@ public:
     void SetVisible(bool AValeur);
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
+
+    // Enabled state. A disabled control takes no mouse or keyboard input; the
+    // platform does not repaint or change the controls inside it (a disabled
+    // parent only blocks their input). EnabledChanged follows every change.
+    bool Enabled() const { return FEnabled; }
+    virtual void SetEnabled(bool AValeur);
+
+    // The controls whose parent this control is, in the order they got it.
+    int ControlCount() const { return int(FEnfants.size()); }
+    TCustomControl* Controls(int AIndex) const { return FEnfants.at(size_t(AIndex)); }
+    // Whether the control stands for a windowed control of the platform (the
+    // picture buttons stand for windowless ones, though they draw in a window
+    // of their own here).
+    virtual bool EstControleFenetre() const { return true; }
 
     // Focus.
     bool TabStop() const { return FTabStop; }
@@ -412,6 +437,8 @@ protected:
     // After the window was created or its styles applied again.
     virtual void CreateWnd() {}
     virtual void Paint() {}
+    // After the enabled state changed (CM_ENABLEDCHANGED).
+    virtual void EnabledChanged() {}
     // The client area changed size (WM_SIZE).
     virtual void Resize() {}
     // The platform's handlers: each fires its event.
@@ -459,6 +486,8 @@ private:
     class TFenetreControle* FFenetre = nullptr;
     TRect FBounds;
     bool FVisible = true;
+    bool FEnabled = true;
+    std::vector<TCustomControl*> FEnfants;
     bool FTabStop = false;
     bool FDesigning = false;
     bool FLoading = false;

@@ -50,5 +50,30 @@ bool NoteNonRenduDeLEleveCourant();
 // The assessment under the assessment cursor is in the calculation period
 // (no class filter) and the student under the student cursor has a grade for it.
 bool EleveCourantANoteDansPeriode();
+// The student under the student cursor had a class on the day of the
+// assessment under the assessment cursor, the assessment lies in the
+// calculation period for that class, and his grade for it is a real grade
+// (absent, exempt, not graded, unfit, not handed in).
+bool EleveCourantANoteReelleDansPeriode();
+bool EleveCourantAbsentDansPeriode();
+bool EleveCourantDispenseDansPeriode();
+bool EleveCourantNonNoteDansPeriode();
+bool EleveCourantInapteDansPeriode();
+bool EleveCourantNonRenduDansPeriode();
+// The same with any grade, and the class of that day being ANumeroClasse
+// (any class for 0).
+bool EleveCourantANoteDansPeriodePourClasse(uint32_t ANumeroClasse);
+
+// The grades of the distinct assessments of the teacher under the teacher
+// cursor.
+uint32_t NombreNotesDuProfesseur();
+// The student of the grade under the grade cursor belonged, on the day of
+// its assessment, to the class under the class cursor.
+bool NoteDUnEleveDeLaClasseCourante();
+// The latest day of an assessment graded for the student under the student
+// cursor that is not after the limit; 0 when none. The group variant counts
+// only the assessments he takes through a service of that group.
+TDateTime DerniereDateNoteDeLEleveCourant(TDateTime ALimite);
+TDateTime DerniereDateNoteDeLEleveDansGroupe(uint32_t ANumeroGroupe, TDateTime ALimite);
 
 } // namespace vsm

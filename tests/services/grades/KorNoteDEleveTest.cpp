@@ -4,7 +4,9 @@
 #include "services/grades/KorNoteDEleve.h"
 
 #include "core/containers/Stockage.h"
+#include "model/tables/TableAmb_Classe.h"
 #include "model/tables/TableAmb_Eleve.h"
+#include "model/tables/TableAmb_Professeur.h"
 #include "services/facades/AccesBaseCourante.h"
 #include "services/grades/KorPeriodeNotation.h"
 #include "tests/services/grades/BaseServicesNotes.h"
@@ -96,8 +98,8 @@ TEST_F(KorNotes, PredicatesOnTheCurrentGrade) {
     using Predicat = bool (*)();
     const Predicat predicats[] = {NoteReelleDeLEleveCourant,  NoteAbsentDeLEleveCourant, NoteDispenseDeLEleveCourant,
                                   NoteNonNoteDeLEleveCourant, NoteInapteDeLEleveCourant, NoteNonRenduDeLEleveCourant};
-    const uint16_t codes[] = {N(14), UCN::NoteAbsent, UCN::NoteDispense, UCN::NoteNonNote, UCN::NoteInapte,
-                              UCN::NoteNonRendu};
+    const uint16_t codes[] = {N(14),           UCN::NoteAbsent,  UCN::NoteDispense, UCN::NoteNonNote,
+                              UCN::NoteInapte, UCN::NoteNonRendu};
     for (size_t i = 0; i < std::size(codes); ++i) {
         const uint32_t note = Note(devoir, FEleves[0], codes[i]);
         Notes().GestionCourant()->Acceder(note);
@@ -129,6 +131,111 @@ TEST_F(KorNotes, GradeOfAnAssessmentOfTheCalculationPeriod) {
     EXPECT_TRUE(DevoirDansPeriodeCalcul(0u));
     EXPECT_FALSE(DevoirDansPeriodeCalcul(FAutreClasse));
     RestaurerPeriodeNotationCalcul();
+}
+
+// Martin leaves 3A for 3B at the turn of the year; one assessment of 3A in
+// October, one of 3B in January.
+class KorNotesClasseDuJour : public KorNotes {
+protected:
+    void SetUp() override {
+        KorNotes::SetUp();
+        TXiRelationRessourceEleve& t = FBase.Xi<TXiRelationRessourceEleve>();
+        for (uint32_t n : t.Numeros()) {
+            TypeRelationRessourceEleve r;
+            t.LireArticle(n, r);
+            if (r.NumeroEleve != FEleves[0])
+                continue;
+            r.DateFin = J(12, 31);
+            t.Modifier(n, r);
+            r.NumeroRessource = FAutreClasse;
+            r.DateDebut = J(1, 1);
+            r.DateFin = J(6, 30);
+            t.Creer(r);
+            break;
+        }
+        FOctobre = Devoir();
+        FDevoirs->Creer(FServiceAutreClasse, J(1, 12), N(1), false, false, false, QString(), N(20), false, J(1, 12), 1,
+                        {FServiceAutreClasse}, {FT2}, {0}, FJanvier);
+        SauverPeriodeNotationCalcul();
+        SetChoixNotationCourant(TypeChoixNotation::TousLesDevoirs);
+        CalculerPeriodeNotationCalcul(PeriodeNotationCalcul());
+        FBase.Xi<TXiEleve>().GestionCourant()->Acceder(FEleves[0]);
+    }
+    void TearDown() override {
+        RestaurerPeriodeNotationCalcul();
+        KorNotes::TearDown();
+    }
+
+    uint32_t FOctobre = 0, FJanvier = 0;
+};
+
+TEST_F(KorNotesClasseDuJour, PeriodPredicatesByCode) {
+    using Predicat = bool (*)();
+    const Predicat predicats[] = {EleveCourantANoteReelleDansPeriode, EleveCourantAbsentDansPeriode,
+                                  EleveCourantDispenseDansPeriode,    EleveCourantNonNoteDansPeriode,
+                                  EleveCourantInapteDansPeriode,      EleveCourantNonRenduDansPeriode};
+    const uint16_t codes[] = {N(14),           UCN::NoteAbsent,  UCN::NoteDispense, UCN::NoteNonNote,
+                              UCN::NoteInapte, UCN::NoteNonRendu};
+    Devoirs().GestionCourant()->Acceder(FOctobre);
+    for (size_t j = 0; j < std::size(predicats); ++j)
+        EXPECT_FALSE(predicats[j]()) << "no grade " << j;
+    for (size_t i = 0; i < std::size(codes); ++i) {
+        const uint32_t note = Note(FOctobre, FEleves[0], codes[i]);
+        for (size_t j = 0; j < std::size(predicats); ++j)
+            EXPECT_EQ(predicats[j](), i == j) << i << " " << j;
+        FNotes->Supprimer(note, false);
+    }
+}
+
+TEST_F(KorNotesClasseDuJour, TheClassIsTheOneOfTheAssessmentDay) {
+    const uint32_t octobre = Note(FOctobre, FEleves[0], N(12));
+    const uint32_t janvier = Note(FJanvier, FEleves[0], N(15));
+    const struct {
+        uint32_t Devoir;
+        uint32_t Classe;
+        bool Attendu;
+    } cas[] = {{FOctobre, 0, true},
+               {FOctobre, FClasse, true},
+               {FOctobre, FAutreClasse, false},
+               {FJanvier, FAutreClasse, true},
+               {FJanvier, FClasse, false}};
+    for (const auto& c : cas) {
+        Devoirs().GestionCourant()->Acceder(c.Devoir);
+        EXPECT_EQ(EleveCourantANoteDansPeriodePourClasse(c.Classe), c.Attendu) << c.Devoir << " " << c.Classe;
+    }
+    // Another student of 3A has no grade for it.
+    Devoirs().GestionCourant()->Acceder(FOctobre);
+    FBase.Xi<TXiEleve>().GestionCourant()->Acceder(FEleves[1]);
+    EXPECT_FALSE(EleveCourantANoteDansPeriodePourClasse(0));
+
+    const struct {
+        uint32_t Note;
+        uint32_t Classe;
+        bool Attendu;
+    } notes[] = {{octobre, FClasse, true},
+                 {octobre, FAutreClasse, false},
+                 {janvier, FAutreClasse, true},
+                 {janvier, FClasse, false}};
+    for (const auto& c : notes) {
+        Notes().GestionCourant()->Acceder(c.Note);
+        FBase.Xi<TXiClasse>().GestionCourant()->Acceder(c.Classe);
+        EXPECT_EQ(NoteDUnEleveDeLaClasseCourante(), c.Attendu) << c.Note << " " << c.Classe;
+    }
+}
+
+TEST_F(KorNotesClasseDuJour, LatestGradeDayAndTeacherCount) {
+    Note(FOctobre, FEleves[0], N(12));
+    Note(FJanvier, FEleves[0], UCN::NoteAbsent);
+    Note(FOctobre, FEleves[1], N(10));
+    const std::tuple<TDateTime, TDateTime> cas[] = {
+        {J(6, 30), J(1, 12)}, {J(1, 12), J(1, 12)}, {J(1, 11), J(10, 6)}, {J(10, 5), 0}};
+    for (const auto& [limite, attendu] : cas)
+        EXPECT_EQ(DerniereDateNoteDeLEleveCourant(limite), attendu) << limite;
+    FBase.Xi<TXiEleve>().GestionCourant()->Acceder(FEleveAutreClasse);
+    EXPECT_EQ(DerniereDateNoteDeLEleveCourant(J(6, 30)), 0.0);
+
+    FBase.Xi<TXiProfesseur>().GestionCourant()->Acceder(FProf);
+    EXPECT_EQ(NombreNotesDuProfesseur(), 3u);
 }
 
 } // namespace
