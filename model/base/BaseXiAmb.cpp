@@ -34,6 +34,7 @@
 #include "model/queries/RequetesVisu_ResponsableEntreprise.h"
 #include "model/queries/RequetesVisu_SiegeSocial.h"
 #include "model/queries/RequetesVisu_Ville.h"
+#include "model/queries/Requetes_AbsenceRessource.h"
 #include "model/queries/Requetes_Alternance.h"
 #include "model/queries/Requetes_Appreciation.h"
 #include "model/queries/Requetes_Authentifiant.h"
@@ -108,6 +109,7 @@
 #include "model/settings/ParametresVesmarin.h"
 #include "model/settings/ParametresSelonPays.h"
 #include "model/tables/DescripteursCalendrier.h"
+#include "model/tables/TableAmb_AbsenceRessource.h"
 #include "model/tables/TableAmb_Alternance.h"
 #include "model/tables/TableAmb_AnnulationCours.h"
 #include "model/tables/TableAmb_Appreciation.h"
@@ -161,6 +163,7 @@
 #include "model/tables/TableAmb_MetaMatiere.h"
 #include "model/tables/TableAmb_Modalite.h"
 #include "model/tables/TableAmb_ModaliteGEP.h"
+#include "model/tables/TableAmb_MotifAbsenceRessource.h"
 #include "model/tables/TableAmb_MotifDeSortie.h"
 #include "model/tables/TableAmb_Mutuelle.h"
 #include "model/tables/TableAmb_Niveau.h"
@@ -182,6 +185,7 @@
 #include "model/tables/TableAmb_RaisonNonCotisationMutuelle.h"
 #include "model/tables/TableAmb_RegimeEleve.h"
 #include "model/tables/TableAmb_RegimeSortie.h"
+#include "model/tables/TableAmb_RelationAbsenceRessourceProf.h"
 #include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "model/tables/TableAmb_RelationClasseSessionRencontre.h"
 #include "model/tables/TableAmb_RelationCoursRessource.h"
@@ -617,6 +621,11 @@ void TBaseXiAmb::CreerRequetes() {
         this, &ParametresGrille(), &Requetes<TRequetesRessource>(), &Requetes<TRequetesDomaines>(),
         &Xi<TXiRelationCoursRessource>(), &Xi<TXiCours>(), &Xi<TXiSalle>(), &Xi<TXiPartieDeClasse>(),
         &Xi<TXiClasse>(), &Xi<TXiProfesseur>()));
+    AjouterRequetes(new TRequetesAbsenceRessource(
+        this, &Xi<TXiAbsenceRessource>(), &Xi<TXiPartieDeClasse>(), &Xi<TXiRelationCoursRessource>(),
+        &Xi<TXiCours>(), &Requetes<TRequetesRessource>(), &Requetes<TRequetesPlaces>(),
+        &Xi<TXiRelationAbsenceRessourceProf>(), &Xi<TXiJourFerie>(), &ParametresAnnee(), &ParametresGrille(),
+        &Xi<TXiMotifAbsenceRessource>()));
 
     // Staff and inspectors
     AjouterRequetes(new TRequetesInspecteur(this, &Xi<TXiDiscipline>(), &Xi<TXiInspecteurPedagogique>(),
