@@ -6,6 +6,7 @@
 #include "model/queries/RequetesVisu_AuthentifiantResponsable.h"
 #include "model/queries/RequetesVisu_CalculMoyenne.h"
 #include "model/queries/RequetesVisu_Civilite.h"
+#include "model/queries/RequetesVisu_ConseilDeClasse.h"
 #include "model/queries/RequetesVisu_Coordonnees.h"
 #include "model/queries/RequetesVisu_Departement.h"
 #include "model/queries/RequetesVisu_Devoir.h"
@@ -15,6 +16,7 @@
 #include "model/queries/RequetesVisu_Etablissement.h"
 #include "model/queries/RequetesVisu_EtablissementBase.h"
 #include "model/queries/RequetesVisu_Famille.h"
+#include "model/queries/RequetesVisu_HoraireSession.h"
 #include "model/queries/RequetesVisu_InfosBrevetEleve.h"
 #include "model/queries/RequetesVisu_InspecteurPedagogique.h"
 #include "model/queries/RequetesVisu_Jour.h"
@@ -32,6 +34,7 @@
 #include "model/queries/RequetesVisu_Rencontre.h"
 #include "model/queries/RequetesVisu_Responsable.h"
 #include "model/queries/RequetesVisu_ResponsableEntreprise.h"
+#include "model/queries/RequetesVisu_SessionConseil.h"
 #include "model/queries/RequetesVisu_SiegeSocial.h"
 #include "model/queries/RequetesVisu_Ville.h"
 #include "model/queries/Requetes_AbsenceRessource.h"
@@ -44,6 +47,7 @@
 #include "model/queries/Requetes_CalculMoyenne.h"
 #include "model/queries/Requetes_Classe.h"
 #include "model/queries/Requetes_Coefficient.h"
+#include "model/queries/Requetes_Conseils.h"
 #include "model/queries/Requetes_Coordonnees.h"
 #include "model/queries/Requetes_Cours.h"
 #include "model/queries/Requetes_CoursDeRessource.h"
@@ -54,6 +58,7 @@
 #include "model/queries/Requetes_EtablissementBase.h"
 #include "model/queries/Requetes_GAEV.h"
 #include "model/queries/Requetes_Groupe.h"
+#include "model/queries/Requetes_IndisponibiliteParticipantConseil.h"
 #include "model/queries/Requetes_Inspecteur.h"
 #include "model/queries/Requetes_JourFerie.h"
 #include "model/queries/Requetes_LivretScolaire.h"
@@ -78,6 +83,7 @@
 #include "model/queries/Requetes_SaisiePrecision.h"
 #include "model/queries/Requetes_Salle.h"
 #include "model/queries/Requetes_Sconet.h"
+#include "model/queries/Requetes_SessionsConseil.h"
 #include "model/queries/Requetes_ServiceGEP.h"
 #include "model/queries/Requetes_ServiceNotation.h"
 #include "model/queries/Requetes_Site.h"
@@ -125,11 +131,14 @@
 #include "model/tables/TableAmb_Classe.h"
 #include "model/tables/TableAmb_CoefficientGeneral.h"
 #include "model/tables/TableAmb_CompagnieAssurance.h"
+#include "model/tables/TableAmb_ConseilDeClasse.h"
+#include "model/tables/TableAmb_ConvocationConseil.h"
 #include "model/tables/TableAmb_Coordonnees.h"
 #include "model/tables/TableAmb_CopieGroupeUtilisateur.h"
 #include "model/tables/TableAmb_CopieUtilisateur.h"
 #include "model/tables/TableAmb_CorrespondanceLivretScolaire.h"
 #include "model/tables/TableAmb_Cours.h"
+#include "model/tables/TableAmb_CoursGenantSession.h"
 #include "model/tables/TableAmb_Departement.h"
 #include "model/tables/TableAmb_Devoir.h"
 #include "model/tables/TableAmb_Discipline.h"
@@ -151,6 +160,8 @@
 #include "model/tables/TableAmb_Groupe.h"
 #include "model/tables/TableAmb_GroupeGEP.h"
 #include "model/tables/TableAmb_Historique.h"
+#include "model/tables/TableAmb_HoraireSession.h"
+#include "model/tables/TableAmb_IndisponibiliteParticipantConseil.h"
 #include "model/tables/TableAmb_InfosBrevetEleve.h"
 #include "model/tables/TableAmb_InfosLivretScolaireEleve.h"
 #include "model/tables/TableAmb_InspecteurPedagogique.h"
@@ -626,6 +637,15 @@ void TBaseXiAmb::CreerRequetes() {
         &Xi<TXiCours>(), &Requetes<TRequetesRessource>(), &Requetes<TRequetesPlaces>(),
         &Xi<TXiRelationAbsenceRessourceProf>(), &Xi<TXiJourFerie>(), &ParametresAnnee(), &ParametresGrille(),
         &Xi<TXiMotifAbsenceRessource>()));
+    AjouterRequetes(new TRequetesIndisponibiliteParticipantConseil(this, &Xi<TXiIndisponibiliteParticipantConseil>()));
+    AjouterRequetes(new TRequetesSessionsConseil(
+        this, &Xi<TXiSessionConseil>(), &Xi<TXiConseilDeClasse>(), &Xi<TXiCours>(), &Xi<TXiCoursGenantSession>(),
+        &Xi<TXiRelationCoursRessource>(), &ParametresGrille(), &ParametresAnnee(), &Requetes<TRequetesPlaces>(),
+        &Requetes<TRequetesCoursDeRessource>()));
+    AjouterRequetes(new TRequetesConseils(
+        this, &Xi<TXiConseilDeClasse>(), &Xi<TXiSessionConseil>(), &Xi<TXiHoraireSession>(), &Xi<TXiCours>(),
+        &Xi<TXiClasse>(), &Xi<TXiRelationCoursRessource>(), &Xi<TXiConvocationConseil>(), &Xi<TXiPersonnel>(),
+        &ParametresGrille(), &Requetes<TRequetesSessionsConseil>()));
 
     // Staff and inspectors
     AjouterRequetes(new TRequetesInspecteur(this, &Xi<TXiDiscipline>(), &Xi<TXiInspecteurPedagogique>(),
@@ -715,6 +735,13 @@ void TBaseXiAmb::CreerRequetesVisu() {
         new TRequetesVisuInfosBrevetEleve(this, &Xi<TXiInfosBrevetEleve>(), &Xi<TXiAvisChefDEtablissement>()));
 
     // Courses
+    AjouterRequetes(new TRequetesVisuHoraireSession(this, &Xi<TXiHoraireSession>()));
+    AjouterRequetes(new TRequetesVisuSessionConseil(this, &Xi<TXiSessionConseil>(), &Xi<TXiHoraireSession>(),
+                                                    &Xi<TXiPeriodeNotation>(),
+                                                    &Requetes<TRequetesVisuHoraireSession>()));
+    AjouterRequetes(new TRequetesVisuConseilDeClasse(
+        this, &Xi<TXiConseilDeClasse>(), &Xi<TXiCours>(), &Xi<TXiSessionConseil>(), &Xi<TXiHoraireSession>(),
+        &Requetes<TRequetesSessionsConseil>(), &Requetes<TRequetesVisuHoraireSession>(), &ParametresGrille()));
 
     // School life
 
