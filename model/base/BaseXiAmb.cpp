@@ -39,6 +39,7 @@
 #include "model/queries/RequetesVisu_Ville.h"
 #include "model/queries/Requetes_AbsenceRessource.h"
 #include "model/queries/Requetes_Alternance.h"
+#include "model/queries/Requetes_AnnulationsCours.h"
 #include "model/queries/Requetes_Appreciation.h"
 #include "model/queries/Requetes_Authentifiant.h"
 #include "model/queries/Requetes_Brevet.h"
@@ -64,6 +65,7 @@
 #include "model/queries/Requetes_LivretScolaire.h"
 #include "model/queries/Requetes_Matiere.h"
 #include "model/queries/Requetes_Modalite.h"
+#include "model/queries/Requetes_ModificationRessource.h"
 #include "model/queries/Requetes_Niveau.h"
 #include "model/queries/Requetes_Notation.h"
 #include "model/queries/Requetes_Orientation.h"
@@ -90,6 +92,7 @@
 #include "model/queries/Requetes_StatsUtilisateurInternet.h"
 #include "model/queries/Requetes_StatutEleve.h"
 #include "model/queries/Requetes_StructuresGEP.h"
+#include "model/queries/Requetes_Substituts.h"
 #include "model/queries/Requetes_SuppressionArticleVesmarin.h"
 #include "model/settings/ParametresAbsenceEleve.h"
 #include "model/settings/ParametresAnnee.h"
@@ -174,6 +177,7 @@
 #include "model/tables/TableAmb_MetaMatiere.h"
 #include "model/tables/TableAmb_Modalite.h"
 #include "model/tables/TableAmb_ModaliteGEP.h"
+#include "model/tables/TableAmb_ModificationRessource.h"
 #include "model/tables/TableAmb_MotifAbsenceRessource.h"
 #include "model/tables/TableAmb_MotifDeSortie.h"
 #include "model/tables/TableAmb_Mutuelle.h"
@@ -200,6 +204,7 @@
 #include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "model/tables/TableAmb_RelationClasseSessionRencontre.h"
 #include "model/tables/TableAmb_RelationCoursRessource.h"
+#include "model/tables/TableAmb_RelationCoursSubstitut.h"
 #include "model/tables/TableAmb_RelationDevoirService.h"
 #include "model/tables/TableAmb_RelationDossierInfoMedical.h"
 #include "model/tables/TableAmb_RelationEleveJeuCoefficient.h"
@@ -646,6 +651,19 @@ void TBaseXiAmb::CreerRequetes() {
         this, &Xi<TXiConseilDeClasse>(), &Xi<TXiSessionConseil>(), &Xi<TXiHoraireSession>(), &Xi<TXiCours>(),
         &Xi<TXiClasse>(), &Xi<TXiRelationCoursRessource>(), &Xi<TXiConvocationConseil>(), &Xi<TXiPersonnel>(),
         &ParametresGrille(), &Requetes<TRequetesSessionsConseil>()));
+    AjouterRequetes(new TRequetesModificationRessource(this, &Xi<TXiModificationRessource>(),
+                                                       &Xi<TXiRelationRessourceEleve>(),
+                                                       &Requetes<TRequetesRessource>()));
+    AjouterRequetes(new TRequetesSubstituts(
+        this, &Xi<TXiCours>(), &Xi<TXiRelationCoursSubstitut>(), &Xi<TXiRelationCoursRessource>(),
+        &Xi<TXiAnnulationCours>(), &Requetes<TRequetesRessource>(), &Requetes<TRequetesCoursDeRessource>(),
+        &Requetes<TRequetesGroupe>(), &Requetes<TRequetesPlaces>(), &ParametresAnnee(),
+        &Requetes<TRequetesSessionsConseil>(), &Requetes<TRequetesConseils>(), &Requetes<TRequetesCours>()));
+    AjouterRequetes(new TRequetesAnnulationsCours(
+        this, &Xi<TXiAnnulationCours>(), &Xi<TXiCours>(), &Xi<TXiRelationCoursSubstitut>(),
+        &Xi<TXiRelationCoursRessource>(), &Xi<TXiAbsenceRessource>(), &Requetes<TRequetesCoursDeRessource>(),
+        &Requetes<TRequetesPlaces>(), &Requetes<TRequetesAbsenceRessource>(), &ParametresGrille(),
+        &Requetes<TRequetesSubstituts>()));
 
     // Staff and inspectors
     AjouterRequetes(new TRequetesInspecteur(this, &Xi<TXiDiscipline>(), &Xi<TXiInspecteurPedagogique>(),
