@@ -81,8 +81,10 @@ void TRequetesSessionsConseil::GetPlacesDuCoursDansSession(uint32_t ASession, co
     double date = debut + (colonne - FParametresGrille->IndiceJourDeDate(debut));
     if (date < debut)
         date += 7;
+    // Past week 52 no week can match: a damaged end date does not make the walk endless.
+    const double fin = std::min<double>(session.DateFin, FParametresAnnee->DebutCalendrier() + 52 * 7);
     std::vector<TypePlaceEtDuree> places;
-    for (; date <= session.DateFin; date += 7) {
+    for (; date <= fin; date += 7) {
         const int32_t semaine = FParametresAnnee->NumeroSemaineDeDate(date);
         if (!APlacement.Domaine.Contient(semaine))
             continue;

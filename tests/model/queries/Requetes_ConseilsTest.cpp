@@ -138,6 +138,15 @@ TEST_F(RequetesConseils, SpanEnPlacesDeSession) {
     S().GetPlacesDuCoursDansSession(FSession, CreerPlaceEtDuree(20 + 12, 2, TypeGenrePeriode::SemaineAB,
                                                                 Semaines(1, 13)), places);
     EXPECT_TRUE(places.empty()) << "the lesson has no week in the session";
+
+    // A session left open to the end of time gives one place per remaining week of the year.
+    TypeSessionConseil s;
+    FBase.Xi<TXiSessionConseil>().LireArticle(FSession, s);
+    s.DateFin = 9.223372036854776e18;
+    FBase.Xi<TXiSessionConseil>().Modifier(FSession, s);
+    S().GetPlacesDuCoursDansSession(FSession, CreerPlaceEtDuree(20 + 12, 2, TypeGenrePeriode::SemaineAB,
+                                                                Semaines(1, 52)), places);
+    EXPECT_EQ(places.size(), 52u - 14 + 1);
 }
 
 TEST_F(RequetesConseils, CoursDeplacesParLesConseils) {
