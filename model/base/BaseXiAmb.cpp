@@ -6,6 +6,7 @@
 #include "model/queries/RequetesVisu_AuthentifiantResponsable.h"
 #include "model/queries/RequetesVisu_CalculMoyenne.h"
 #include "model/queries/RequetesVisu_Civilite.h"
+#include "model/queries/RequetesVisu_ConseilDeClasse.h"
 #include "model/queries/RequetesVisu_Coordonnees.h"
 #include "model/queries/RequetesVisu_Departement.h"
 #include "model/queries/RequetesVisu_Devoir.h"
@@ -15,6 +16,7 @@
 #include "model/queries/RequetesVisu_Etablissement.h"
 #include "model/queries/RequetesVisu_EtablissementBase.h"
 #include "model/queries/RequetesVisu_Famille.h"
+#include "model/queries/RequetesVisu_HoraireSession.h"
 #include "model/queries/RequetesVisu_InfosBrevetEleve.h"
 #include "model/queries/RequetesVisu_InspecteurPedagogique.h"
 #include "model/queries/RequetesVisu_Jour.h"
@@ -32,9 +34,12 @@
 #include "model/queries/RequetesVisu_Rencontre.h"
 #include "model/queries/RequetesVisu_Responsable.h"
 #include "model/queries/RequetesVisu_ResponsableEntreprise.h"
+#include "model/queries/RequetesVisu_SessionConseil.h"
 #include "model/queries/RequetesVisu_SiegeSocial.h"
 #include "model/queries/RequetesVisu_Ville.h"
+#include "model/queries/Requetes_AbsenceRessource.h"
 #include "model/queries/Requetes_Alternance.h"
+#include "model/queries/Requetes_AnnulationsCours.h"
 #include "model/queries/Requetes_Appreciation.h"
 #include "model/queries/Requetes_Authentifiant.h"
 #include "model/queries/Requetes_Brevet.h"
@@ -43,6 +48,7 @@
 #include "model/queries/Requetes_CalculMoyenne.h"
 #include "model/queries/Requetes_Classe.h"
 #include "model/queries/Requetes_Coefficient.h"
+#include "model/queries/Requetes_Conseils.h"
 #include "model/queries/Requetes_Coordonnees.h"
 #include "model/queries/Requetes_Cours.h"
 #include "model/queries/Requetes_CoursDeRessource.h"
@@ -53,11 +59,13 @@
 #include "model/queries/Requetes_EtablissementBase.h"
 #include "model/queries/Requetes_GAEV.h"
 #include "model/queries/Requetes_Groupe.h"
+#include "model/queries/Requetes_IndisponibiliteParticipantConseil.h"
 #include "model/queries/Requetes_Inspecteur.h"
 #include "model/queries/Requetes_JourFerie.h"
 #include "model/queries/Requetes_LivretScolaire.h"
 #include "model/queries/Requetes_Matiere.h"
 #include "model/queries/Requetes_Modalite.h"
+#include "model/queries/Requetes_ModificationRessource.h"
 #include "model/queries/Requetes_Niveau.h"
 #include "model/queries/Requetes_Notation.h"
 #include "model/queries/Requetes_Orientation.h"
@@ -77,12 +85,14 @@
 #include "model/queries/Requetes_SaisiePrecision.h"
 #include "model/queries/Requetes_Salle.h"
 #include "model/queries/Requetes_Sconet.h"
+#include "model/queries/Requetes_SessionsConseil.h"
 #include "model/queries/Requetes_ServiceGEP.h"
 #include "model/queries/Requetes_ServiceNotation.h"
 #include "model/queries/Requetes_Site.h"
 #include "model/queries/Requetes_StatsUtilisateurInternet.h"
 #include "model/queries/Requetes_StatutEleve.h"
 #include "model/queries/Requetes_StructuresGEP.h"
+#include "model/queries/Requetes_Substituts.h"
 #include "model/queries/Requetes_SuppressionArticleVesmarin.h"
 #include "model/settings/ParametresAbsenceEleve.h"
 #include "model/settings/ParametresAnnee.h"
@@ -108,6 +118,7 @@
 #include "model/settings/ParametresVesmarin.h"
 #include "model/settings/ParametresSelonPays.h"
 #include "model/tables/DescripteursCalendrier.h"
+#include "model/tables/TableAmb_AbsenceRessource.h"
 #include "model/tables/TableAmb_Alternance.h"
 #include "model/tables/TableAmb_AnnulationCours.h"
 #include "model/tables/TableAmb_Appreciation.h"
@@ -123,11 +134,14 @@
 #include "model/tables/TableAmb_Classe.h"
 #include "model/tables/TableAmb_CoefficientGeneral.h"
 #include "model/tables/TableAmb_CompagnieAssurance.h"
+#include "model/tables/TableAmb_ConseilDeClasse.h"
+#include "model/tables/TableAmb_ConvocationConseil.h"
 #include "model/tables/TableAmb_Coordonnees.h"
 #include "model/tables/TableAmb_CopieGroupeUtilisateur.h"
 #include "model/tables/TableAmb_CopieUtilisateur.h"
 #include "model/tables/TableAmb_CorrespondanceLivretScolaire.h"
 #include "model/tables/TableAmb_Cours.h"
+#include "model/tables/TableAmb_CoursGenantSession.h"
 #include "model/tables/TableAmb_Departement.h"
 #include "model/tables/TableAmb_Devoir.h"
 #include "model/tables/TableAmb_Discipline.h"
@@ -149,6 +163,8 @@
 #include "model/tables/TableAmb_Groupe.h"
 #include "model/tables/TableAmb_GroupeGEP.h"
 #include "model/tables/TableAmb_Historique.h"
+#include "model/tables/TableAmb_HoraireSession.h"
+#include "model/tables/TableAmb_IndisponibiliteParticipantConseil.h"
 #include "model/tables/TableAmb_InfosBrevetEleve.h"
 #include "model/tables/TableAmb_InfosLivretScolaireEleve.h"
 #include "model/tables/TableAmb_InspecteurPedagogique.h"
@@ -161,6 +177,8 @@
 #include "model/tables/TableAmb_MetaMatiere.h"
 #include "model/tables/TableAmb_Modalite.h"
 #include "model/tables/TableAmb_ModaliteGEP.h"
+#include "model/tables/TableAmb_ModificationRessource.h"
+#include "model/tables/TableAmb_MotifAbsenceRessource.h"
 #include "model/tables/TableAmb_MotifDeSortie.h"
 #include "model/tables/TableAmb_Mutuelle.h"
 #include "model/tables/TableAmb_Niveau.h"
@@ -182,9 +200,11 @@
 #include "model/tables/TableAmb_RaisonNonCotisationMutuelle.h"
 #include "model/tables/TableAmb_RegimeEleve.h"
 #include "model/tables/TableAmb_RegimeSortie.h"
+#include "model/tables/TableAmb_RelationAbsenceRessourceProf.h"
 #include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "model/tables/TableAmb_RelationClasseSessionRencontre.h"
 #include "model/tables/TableAmb_RelationCoursRessource.h"
+#include "model/tables/TableAmb_RelationCoursSubstitut.h"
 #include "model/tables/TableAmb_RelationDevoirService.h"
 #include "model/tables/TableAmb_RelationDossierInfoMedical.h"
 #include "model/tables/TableAmb_RelationEleveJeuCoefficient.h"
@@ -619,6 +639,33 @@ void TBaseXiAmb::CreerRequetes() {
         &Xi<TXiClasse>(), &Xi<TXiProfesseur>()));
     AttacherObjet<ICompletionTransaction>(
         new TCompletionTransactionCacheOccupation(&Requetes<TRequetesCacheOccupation>()), true);
+    AjouterRequetes(new TRequetesAbsenceRessource(
+        this, &Xi<TXiAbsenceRessource>(), &Xi<TXiPartieDeClasse>(), &Xi<TXiRelationCoursRessource>(),
+        &Xi<TXiCours>(), &Requetes<TRequetesRessource>(), &Requetes<TRequetesPlaces>(),
+        &Xi<TXiRelationAbsenceRessourceProf>(), &Xi<TXiJourFerie>(), &ParametresAnnee(), &ParametresGrille(),
+        &Xi<TXiMotifAbsenceRessource>()));
+    AjouterRequetes(new TRequetesIndisponibiliteParticipantConseil(this, &Xi<TXiIndisponibiliteParticipantConseil>()));
+    AjouterRequetes(new TRequetesSessionsConseil(
+        this, &Xi<TXiSessionConseil>(), &Xi<TXiConseilDeClasse>(), &Xi<TXiCours>(), &Xi<TXiCoursGenantSession>(),
+        &Xi<TXiRelationCoursRessource>(), &ParametresGrille(), &ParametresAnnee(), &Requetes<TRequetesPlaces>(),
+        &Requetes<TRequetesCoursDeRessource>()));
+    AjouterRequetes(new TRequetesConseils(
+        this, &Xi<TXiConseilDeClasse>(), &Xi<TXiSessionConseil>(), &Xi<TXiHoraireSession>(), &Xi<TXiCours>(),
+        &Xi<TXiClasse>(), &Xi<TXiRelationCoursRessource>(), &Xi<TXiConvocationConseil>(), &Xi<TXiPersonnel>(),
+        &ParametresGrille(), &Requetes<TRequetesSessionsConseil>()));
+    AjouterRequetes(new TRequetesModificationRessource(this, &Xi<TXiModificationRessource>(),
+                                                       &Xi<TXiRelationRessourceEleve>(),
+                                                       &Requetes<TRequetesRessource>()));
+    AjouterRequetes(new TRequetesSubstituts(
+        this, &Xi<TXiCours>(), &Xi<TXiRelationCoursSubstitut>(), &Xi<TXiRelationCoursRessource>(),
+        &Xi<TXiAnnulationCours>(), &Requetes<TRequetesRessource>(), &Requetes<TRequetesCoursDeRessource>(),
+        &Requetes<TRequetesGroupe>(), &Requetes<TRequetesPlaces>(), &ParametresAnnee(),
+        &Requetes<TRequetesSessionsConseil>(), &Requetes<TRequetesConseils>(), &Requetes<TRequetesCours>()));
+    AjouterRequetes(new TRequetesAnnulationsCours(
+        this, &Xi<TXiAnnulationCours>(), &Xi<TXiCours>(), &Xi<TXiRelationCoursSubstitut>(),
+        &Xi<TXiRelationCoursRessource>(), &Xi<TXiAbsenceRessource>(), &Requetes<TRequetesCoursDeRessource>(),
+        &Requetes<TRequetesPlaces>(), &Requetes<TRequetesAbsenceRessource>(), &ParametresGrille(),
+        &Requetes<TRequetesSubstituts>()));
 
     // Staff and inspectors
     AjouterRequetes(new TRequetesInspecteur(this, &Xi<TXiDiscipline>(), &Xi<TXiInspecteurPedagogique>(),
@@ -708,6 +755,13 @@ void TBaseXiAmb::CreerRequetesVisu() {
         new TRequetesVisuInfosBrevetEleve(this, &Xi<TXiInfosBrevetEleve>(), &Xi<TXiAvisChefDEtablissement>()));
 
     // Courses
+    AjouterRequetes(new TRequetesVisuHoraireSession(this, &Xi<TXiHoraireSession>()));
+    AjouterRequetes(new TRequetesVisuSessionConseil(this, &Xi<TXiSessionConseil>(), &Xi<TXiHoraireSession>(),
+                                                    &Xi<TXiPeriodeNotation>(),
+                                                    &Requetes<TRequetesVisuHoraireSession>()));
+    AjouterRequetes(new TRequetesVisuConseilDeClasse(
+        this, &Xi<TXiConseilDeClasse>(), &Xi<TXiCours>(), &Xi<TXiSessionConseil>(), &Xi<TXiHoraireSession>(),
+        &Requetes<TRequetesSessionsConseil>(), &Requetes<TRequetesVisuHoraireSession>(), &ParametresGrille()));
 
     // School life
 
