@@ -1,0 +1,11 @@
+#include "services/structure/CreationServicesStructure.h"
+
+#include "services/structure/ImplServiceAmb_RelationRessourceEleve.h"
+
+namespace vsm {
+
+void CreerServicesStructure(TListeProxiesServicesInvocables* AListeProxies, TBaseXiAmb* ABase, TNetBase* ANetBase) {
+    CreerService<TServiceRelationRessourceEleveAmb>(AListeProxies, ABase, ANetBase);
+}
+
+} // namespace vsm
