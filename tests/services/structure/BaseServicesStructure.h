@@ -9,8 +9,10 @@
 #include "model/tables/TableAmb_Bulletin.h"
 #include "model/tables/TableAmb_PartieDeClasse.h"
 #include "model/tables/TableAmb_Partition.h"
+#include "model/tables/TableAmb_RelationPeriodeNotationClasse.h"
 #include "model/tables/TableAmb_RelationRessourceEleve.h"
 #include "services/structure/CreationServicesStructure.h"
+#include "services/structure/IServiceRelationPeriodeNotationClasse.h"
 #include "services/structure/IServiceRelationRessourceEleveAmb.h"
 #include "tests/services/grades/BaseServicesNotes.h"
 
@@ -26,6 +28,7 @@ public:
         FBase.ParametresAnnee().SetPremiereEtDerniereDate(J(9, 1), J(6, 30));
         CreerServicesStructure(&FProxies, &FBase, nullptr);
         FServiceRelations = FProxies.Service<IServiceRelationRessourceEleveAmb>();
+        FServicePeriodes = FProxies.Service<IServiceRelationPeriodeNotationClasse>();
 
         FClasseVide = FArticles.Classe(QStringLiteral("<vide>"));
         Classes().SetNumeroClasseVide(FClasseVide);
@@ -87,11 +90,13 @@ public:
     TXiBulletin& Bulletins() { return FBase.Xi<TXiBulletin>(); }
     TXiPeriodeNotation& Periodes() { return FBase.Xi<TXiPeriodeNotation>(); }
     TXiRelationRessourceEleve& Relations() { return FBase.Xi<TXiRelationRessourceEleve>(); }
+    TXiRelationPeriodeNotationClasse& RelationsPeriodes() { return FBase.Xi<TXiRelationPeriodeNotationClasse>(); }
 
     TProprietaireNotes FProprietaire{&FBase};
     TListeProxiesServicesInvocables FProxies;
     TArticlesMinimaux FArticles;
     IPtr<IServiceRelationRessourceEleveAmb> FServiceRelations;
+    IPtr<IServiceRelationPeriodeNotationClasse> FServicePeriodes;
     uint32_t FClasseVide = 0, FClasse = 0, FAutreClasse = 0, FPartie = 0;
     uint32_t FBulletinStandard = 0, FAutreBulletin = 0;
     uint32_t FEleve = 0, FAutreEleve = 0, FEleveParti = 0;

@@ -8,6 +8,7 @@
 #include "core/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "core/invocation/SerialisationAuto.h"
 #include "core/meta/Resultat.h"
+#include "services/structure/ImplServiceAmb_RelationPeriodeNotationClasse.h"
 #include "services/structure/ImplServiceAmb_RelationRessourceEleve.h"
 #include "store/commands/SerialisateurNumeroArticle.h"
 #include "store/net/ResultatsBase.h"
@@ -36,7 +37,8 @@ protected:
         return methode->GetSerialisateurParametre(QString::fromLatin1(AArgument));
     }
 
-    // The class deletion as a service does it: the default-article check, then the store.
+    // The class deletion as a service does it: the default-article check, then
+    // the store.
     IPtr<IResultat> SupprimerClasses(const std::vector<uint32_t>& ANumeros, TypeOptionOperationTableau AOption) {
         return ExecuterSurTableau(CreerResultatSuppressionTableauPartielle(), &Classes(), ANumeros, AOption,
                                   [this](uint32_t ANumero) {
@@ -47,13 +49,14 @@ protected:
 };
 
 TEST_F(ServicesStructure, EachServiceIsFoundByItsInterface) {
-    for (const TGUID& iid : {IServiceRelationRessourceEleveAmb::IID}) {
+    for (const TGUID& iid : {IServiceRelationRessourceEleveAmb::IID, IServiceRelationPeriodeNotationClasse::IID}) {
         ASSERT_TRUE(FProxies.ProxyRecense(iid));
         IPtr<IProxyServiceInvocable> proxy = FProxies.GetProxy(iid);
         EXPECT_EQ(proxy->GetTypeDeClient(), 10);
         EXPECT_FALSE(proxy->GetAsynchronePossible());
     }
     EXPECT_TRUE(dynamic_cast<TServiceRelationRessourceEleveAmb*>(FServiceRelations.get())) << "the very service object";
+    EXPECT_TRUE(dynamic_cast<TServiceRelationPeriodeNotationClasse*>(FServicePeriodes.get()));
     EXPECT_EQ(GetService<IServiceRelationRessourceEleveAmb>(&FProxies).get(), FServiceRelations.get());
     TListeProxiesServicesInvocables vide;
     EXPECT_THROW(GetService<IServiceRelationRessourceEleveAmb>(&vide), Exception);
@@ -72,6 +75,13 @@ TEST_F(ServicesStructure, ArticleNumbersTravelAsNumbersOfTheirTable) {
         {IServiceRelationRessourceEleveAmb::IID, "CreerAvecDates", "ANumeroRessource", nullptr},
         {IServiceRelationRessourceEleveAmb::IID, "DetruireTableau", "ATableauRelationsRessourceEleve.Elements",
          &Relations()},
+        {IServiceRelationPeriodeNotationClasse::IID, "Creer", "ANumeroClasse", &Classes()},
+        {IServiceRelationPeriodeNotationClasse::IID, "Creer", "ANumeroPeriodeNotation", &Periodes()},
+        {IServiceRelationPeriodeNotationClasse::IID, "ModifierBulletin", "ANumeroBulletin", &Bulletins()},
+        {IServiceRelationPeriodeNotationClasse::IID, "ModifierTableauPublierReleve", "ATableauRelations.Elements",
+         &RelationsPeriodes()},
+        {IServiceRelationPeriodeNotationClasse::IID, "Supprimer", "ANumeroRelationPeriodeNotationClasse",
+         &RelationsPeriodes()},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.Operation) + "." + c.Argument);
@@ -89,7 +99,7 @@ TEST_F(ServicesStructure, ArticleNumbersTravelAsNumbersOfTheirTable) {
         }
     }
     EXPECT_FALSE(dynamic_cast<TSerialisateurNumeroArticle*>(
-        Serialisateur(IServiceRelationRessourceEleveAmb::IID, "DetruireTableau", "AOption").get()))
+        Serialisateur(IServiceRelationPeriodeNotationClasse::IID, "ModifierCoefficient", "ACoefficient").get()))
         << "a plain value is not bound";
 }
 
@@ -116,17 +126,16 @@ TEST_F(ServicesStructure, DeletingEveryArticleOfATable) {
 }
 
 TEST_F(ServicesStructure, AFailingCalledServiceUndoesTheCallersWork) {
-    // An operation that creates a stay, then has the service create another
-    // one for a student that does not exist.
+    // An operation that creates a stay, then has another service create the
+    // class's year settings for a class that does not exist.
     auto* service = dynamic_cast<TServiceRelationRessourceEleveAmb*>(FServiceRelations.get());
     ASSERT_TRUE(service);
     EXPECT_THROW(service->ExecuterEnTransaction([&] {
         uint32_t n = 0;
         FServiceRelations->CreerAvecDates(FClasse, G::Classe, FEleve, J(9, 1), J(6, 30), n);
-        GetService<IServiceRelationRessourceEleveAmb>(&FProxies)->CreerAvecDates(FAutreClasse, G::Classe, 999, J(9, 1),
-                                                                                 J(6, 30), n);
+        GetService<IServiceRelationPeriodeNotationClasse>(&FProxies)->Creer(0, 999, n);
     }),
-                 Exception);
+                 EExceptionArticleInexistant);
     EXPECT_EQ(Relations().NombreArticles(), 0u);
 }
 
