@@ -92,7 +92,7 @@ void TOutilsRessourcesDeleve::FusionnerRelationsContigues(uint32_t ANumeroEleve,
     const TCardinalDynArray numeros = relations.GetNumerosRelationsRessourceEleveSurPeriode(
         AGenre, ANumeroRessource, ANumeroEleve, ADebut - 1, AFin + 1);
     IPtr<IServiceRelationRessourceEleveAmb> service =
-        GetService<IServiceRelationRessourceEleveAmb>(FService->ListeProxies());
+        ServiceRequis<IServiceRelationRessourceEleveAmb>(FService->ListeProxies());
     for (int32_t i = 0; i + 1 < numeros.Length(); ++i) {
         TypeRelationRessourceEleve precedente, suivante;
         relations.LireArticle(numeros[i], precedente);
@@ -108,7 +108,7 @@ void TOutilsRessourcesDeleve::ModifierDebutRelation(uint32_t ANumeroRelation, bo
     FService->ExecuterEnTransaction([&] {
         const TXiRelationRessourceEleve& relations = FBase->Xi<TXiRelationRessourceEleve>();
         IPtr<IServiceRelationRessourceEleveAmb> service =
-            GetService<IServiceRelationRessourceEleveAmb>(FService->ListeProxies());
+            ServiceRequis<IServiceRelationRessourceEleveAmb>(FService->ListeProxies());
         TypeRelationRessourceEleve relation;
         relations.LireArticle(ANumeroRelation, relation);
         // Never a stay that starts after it ends.

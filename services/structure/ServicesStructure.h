@@ -1,9 +1,9 @@
 #pragma once
 // What every teaching-structure service shares: the binding of its
-// article-number arguments to their tables, the accessor through which it
-// reaches another service, and the deletion of every article of a table
-// through the array form of a service's deletion. The array forms
-// themselves run through ExecuterSurTableau.
+// article-number arguments to their tables, and the deletion of every article
+// of a table through the array form of a service's deletion. The array forms
+// themselves run through ExecuterSurTableau; a service reaches another one
+// with ServiceRequis on its proxy list.
 // Main thread only.
 
 #include "services/grades/OperationTableauServices.h"
@@ -29,13 +29,6 @@ struct TLiaisonNumeroArticle {
 // Binds each argument to its table; an operation or argument that the
 // description does not have is an internal error.
 void LierNumerosArticles(IInfoServiceInvocable* AInfo, std::initializer_list<TLiaisonNumeroArticle> ALiaisons);
-
-// The service of interface I on the proxy list; "Service non recensé %s" when
-// the list has none.
-template <class I>
-IPtr<I> GetService(const TListeProxiesServicesInvocables* AListe) {
-    return ServiceRequis<I>(AListe);
-}
 
 // The array form of a deletion over every live article of ATable, in
 // ascending order, built-in articles included (they fail with the

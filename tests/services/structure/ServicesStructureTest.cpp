@@ -5,12 +5,16 @@
 // the caller's work.
 
 #include "services/structure/ServicesStructure.h"
+#include "core/invocation/ModulesInvocation.h"
 #include "core/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "core/invocation/SerialisationAuto.h"
+#include "core/meta/BinaryFormatter.h"
+#include "core/meta/EncodageChaines.h"
 #include "core/meta/Resultat.h"
 #include "services/structure/ImplServiceAmb_RelationPeriodeNotationClasse.h"
 #include "services/structure/ImplServiceAmb_RelationRessourceEleve.h"
 #include "store/commands/SerialisateurNumeroArticle.h"
+#include "store/net/ContexteSerialisation.h"
 #include "store/net/ResultatsBase.h"
 #include "store/xi/ExceptionsXi.h"
 #include "tests/services/structure/BaseServicesStructure.h"
@@ -57,9 +61,9 @@ TEST_F(ServicesStructure, EachServiceIsFoundByItsInterface) {
     }
     EXPECT_TRUE(dynamic_cast<TServiceRelationRessourceEleveAmb*>(FServiceRelations.get())) << "the very service object";
     EXPECT_TRUE(dynamic_cast<TServiceRelationPeriodeNotationClasse*>(FServicePeriodes.get()));
-    EXPECT_EQ(GetService<IServiceRelationRessourceEleveAmb>(&FProxies).get(), FServiceRelations.get());
+    EXPECT_EQ(ServiceRequis<IServiceRelationRessourceEleveAmb>(&FProxies).get(), FServiceRelations.get());
     TListeProxiesServicesInvocables vide;
-    EXPECT_THROW(GetService<IServiceRelationRessourceEleveAmb>(&vide), Exception);
+    EXPECT_THROW(ServiceRequis<IServiceRelationRessourceEleveAmb>(&vide), Exception);
 }
 
 TEST_F(ServicesStructure, ArticleNumbersTravelAsNumbersOfTheirTable) {
@@ -103,6 +107,45 @@ TEST_F(ServicesStructure, ArticleNumbersTravelAsNumbersOfTheirTable) {
         << "a plain value is not bound";
 }
 
+// A call by operation name with packed arguments: the resource travels as
+// its kind and identifier, the student and the new stay by identifier.
+TEST_F(ServicesStructure, ACallByOperationName) {
+    DeclarerClassesInvocation();
+    DeclarerClassesSerialisateursNumeroArticle();
+    auto* contexte = Creer<TContexteSerialisation>();
+    IPtr<IContexteSerialisation> garde(contexte);
+    for (int32_t i = 0; i < FBase.NombreTables(); ++i)
+        contexte->SetObjet(NomTableXi(FBase.GetTableFromIndex(i)), TObjetContexte(FBase.GetTableFromIndex(i)));
+
+    TFluxMemoire flux;
+    IPtr<TBinaryFormatter> f(Creer<TBinaryFormatter>(EncodageUTF8(), true, &flux, false));
+    const TypeGenreRessource genre = G::PartieDivision;
+    const TDateTime debut = J(10, 1), fin = J(10, 31);
+    f->EcrireByte(uint8_t(genre));
+    f->EcrireCardinal(FBase.Xi<TXiPartieDeClasse>().IdentDeNumero(FPartie));
+    f->EcrireByte(uint8_t(genre));
+    f->EcrireCardinal(Eleves().IdentDeNumero(FAutreEleve));
+    f->EcrireTampon(&debut, sizeof debut);
+    f->EcrireTampon(&fin, sizeof fin);
+
+    IPtr<IAvecInfoServiceInvocable> avecInfo =
+        Supports<IAvecInfoServiceInvocable>(FProxies.GetProxy(IServiceRelationRessourceEleveAmb::IID));
+    const int32_t operation = ObjetInfoService(avecInfo->GetInfoServiceInvocable().get())
+                                  ->IndiceMethodeDeNom(QStringLiteral("CreerAvecDates"));
+    QByteArray resultat;
+    FProxies.InvoquerViaProxy(IServiceRelationRessourceEleveAmb::IID, operation, contexte, flux.Octets(), 0, resultat);
+    ASSERT_EQ(resultat.size(), 4);
+    uint32_t ident = 0;
+    std::memcpy(&ident, resultat.constData(), 4);
+    const uint32_t cree = Relations().NumeroDIdent(ident);
+    ASSERT_NE(cree, 0u);
+    EXPECT_EQ(Relation(cree).GenreRessource, G::PartieDivision);
+    EXPECT_EQ(Relation(cree).NumeroRessource, FPartie);
+    EXPECT_EQ(Relation(cree).NumeroEleve, FAutreEleve);
+    EXPECT_EQ(Relation(cree).DateDebut, debut);
+    EXPECT_EQ(Relation(cree).DateFin, fin);
+}
+
 TEST_F(ServicesStructure, DeletingEveryArticleOfATable) {
     // The built-in class is refused, a class a student belongs to is still
     // referenced, the others go.
@@ -133,7 +176,7 @@ TEST_F(ServicesStructure, AFailingCalledServiceUndoesTheCallersWork) {
     EXPECT_THROW(service->ExecuterEnTransaction([&] {
         uint32_t n = 0;
         FServiceRelations->CreerAvecDates(FClasse, G::Classe, FEleve, J(9, 1), J(6, 30), n);
-        GetService<IServiceRelationPeriodeNotationClasse>(&FProxies)->Creer(0, 999, n);
+        ServiceRequis<IServiceRelationPeriodeNotationClasse>(&FProxies)->Creer(0, 999, n);
     }),
                  EExceptionArticleInexistant);
     EXPECT_EQ(Relations().NombreArticles(), 0u);
