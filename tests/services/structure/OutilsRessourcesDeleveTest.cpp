@@ -3,6 +3,8 @@
 // that follow each other and the move of a stay's start with its class parts.
 
 #include "services/structure/OutilsRessourcesDeleve.h"
+#include "core/meta/BinaryFormatter.h"
+#include "core/meta/ResultatBase.h"
 #include "services/structure/ServiceAmb_GestionRessourcesDeleve.h"
 #include "store/commands/ServiceAmberon.h"
 #include "store/xi/ExceptionsXi.h"
@@ -168,6 +170,29 @@ TEST_F(OutilsRessourcesDeleve, MovingTheStartOfAClassStayMovesItsPartsWithCascad
     EXPECT_EQ(Relation(avant).DateDebut, J(10, 15));
     EXPECT_THROW(FOutils.ModifierDebutRelation(avant, false, J(12, 1)), EErreurDatesIncoherentes);
     EXPECT_THROW(FOutils.ModifierDebutRelation(999, false, J(12, 1)), EExceptionArticleInexistant);
+}
+
+// The refusal crosses a service boundary and goes up again with its own class.
+TEST(ExceptionsGestionRessourcesDeleve, CrossABoundaryWithTheirClass) {
+    DeclarerClassesResultats();
+    DeclarerExceptionsGestionRessourcesDeleve();
+    TFluxMemoire flux;
+    {
+        IPtr<TBinaryFormatter> f(Creer<TBinaryFormatter>(nullptr, true, &flux, false));
+        EErreurDatesIncoherentes origine(MessageDatesIncoherentes());
+        EcrireException(f.get(), &origine);
+    }
+    flux.SetPosition(0);
+    IPtr<TBinaryFormatter> f(Creer<TBinaryFormatter>(nullptr, true, &flux, false));
+    std::unique_ptr<EExceptionSerialisable> lue = LireException(f.get());
+    ASSERT_TRUE(lue);
+    try {
+        lue->Raise();
+    } catch (const EErreurDatesIncoherentes& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("La date d'entrée est supérieure à la date de sortie"));
+    } catch (...) {
+        ADD_FAILURE() << "raised with another class";
+    }
 }
 
 TEST(JourAppartenance, DropsTheTimeButKeepsTheOpenEnd) {
