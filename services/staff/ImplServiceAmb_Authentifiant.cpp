@@ -1,0 +1,114 @@
+#include "services/staff/ImplServiceAmb_Authentifiant.h"
+
+#include "core/invocation/SerialisationAuto.h"
+#include "model/base/BaseXiAmb.h"
+#include "platform/rtl/DateTime.h"
+#include "services/grades/OperationTableauServices.h"
+#include "services/grades/ServiceRequis.h"
+#include "store/commands/SerialisateurNumeroArticle.h"
+#include "store/net/ResultatsBase.h"
+
+namespace vsm {
+
+TServiceAuthentifiant::TServiceAuthentifiant(TListeProxiesServicesInvocables* AListeProxies, TBaseXiAmb* ABase,
+                                             TNetBase* ANetBase)
+    : TServiceAmberon(AListeProxies, ABase, ANetBase), FAuthentifiants(ABase->Xi<TXiAuthentifiant>()) {}
+
+void TServiceAuthentifiant::DeclarerProxies() {
+    using SerialisateurNumeroArticle::AffecterSerialisateurNumeroArticle;
+    IPtr<IInfoServiceInvocable> info = CreerInfoServiceInvocable<IServiceAuthentifiant>();
+    auto numero = [&](const char* AOperation, const char* AParametre) {
+        AffecterSerialisateurNumeroArticle(info.get(), QString::fromLatin1(AOperation), QString::fromLatin1(AParametre),
+                                           &FAuthentifiants);
+    };
+    // The whole-article arguments (AAuthentifiant of Creer and Modifier) keep
+    // the record serializer of the description: the tables do not offer their
+    // stored layout to the invocation layer yet.
+    numero("Creer", "ANumeroCree");
+    for (const char* operation : {"Modifier", "ModifierLogin", "ModifierMotDePasse", "ModifierMasquerMotDePasse",
+                                  "ModifierDateModifMDP", "Supprimer"})
+        numero(operation, "ANumeroAuthentifiant");
+    numero("FaireSurChangement", "AOldNumeroAuthentifiant");
+    numero("FaireSurChangement", "ANewNumeroAuthentifiant");
+    numero("SupprimerTableau", "ATableauAuthentifiant.Elements");
+    AjouterProxyGenerique(info, 10);
+}
+
+void TServiceAuthentifiant::Creer(TypeAuthentifiant& AAuthentifiant, uint32_t& ANumeroCree) {
+    ANumeroCree = FAuthentifiants.Creer(AAuthentifiant);
+}
+
+void TServiceAuthentifiant::Modifier(uint32_t ANumeroAuthentifiant, const TypeAuthentifiant& AAuthentifiant,
+                                     bool AActualiserDate) {
+    TypeAuthentifiant stocke;
+    FAuthentifiants.LireArticle(ANumeroAuthentifiant, stocke);
+    TypeAuthentifiant nouveau = AAuthentifiant;
+    nouveau.Ident = stocke.Ident;
+    if (AActualiserDate)
+        nouveau.DateModifMDP = Now();
+    FAuthentifiants.Modifier(ANumeroAuthentifiant, nouveau);
+}
+
+template <class F>
+void TServiceAuthentifiant::ModifierChamp(uint32_t ANumero, F&& AChangement) {
+    VerifierArticleModifiable(&FAuthentifiants, ANumero);
+    TypeAuthentifiant authentifiant;
+    FAuthentifiants.LireArticle(ANumero, authentifiant);
+    AChangement(authentifiant);
+    FAuthentifiants.Modifier(ANumero, authentifiant);
+}
+
+void TServiceAuthentifiant::ModifierLogin(uint32_t ANumeroAuthentifiant, const TypeLoginChiffre& ALogin) {
+    ModifierChamp(ANumeroAuthentifiant, [&](TypeAuthentifiant& A) { A.Login = ALogin; });
+}
+
+void TServiceAuthentifiant::ModifierMotDePasse(uint32_t ANumeroAuthentifiant,
+                                               const TypeMotDePasseChiffre& AMotDePasse) {
+    ModifierChamp(ANumeroAuthentifiant, [&](TypeAuthentifiant& A) {
+        A.MotDePasse = AMotDePasse;
+        A.MD5MotDePasse = TypeEmpreinteMD5();
+        A.DateModifMDP = Now();
+    });
+}
+
+void TServiceAuthentifiant::ModifierMasquerMotDePasse(uint32_t ANumeroAuthentifiant, bool AMasquerMotDePasse) {
+    ModifierChamp(ANumeroAuthentifiant, [&](TypeAuthentifiant& A) { A.MasquerMDP = AMasquerMotDePasse; });
+}
+
+void TServiceAuthentifiant::ModifierDateModifMDP(uint32_t ANumeroAuthentifiant, TDateTime ADate) {
+    ModifierChamp(ANumeroAuthentifiant, [&](TypeAuthentifiant& A) { A.DateModifMDP = ADate; });
+}
+
+void TServiceAuthentifiant::FaireSurChangement(uint32_t AOldNumeroAuthentifiant, uint32_t ANewNumeroAuthentifiant) {
+    if (AOldNumeroAuthentifiant == ANewNumeroAuthentifiant)
+        return;
+    if (FAuthentifiants.ExisteArticle(ANewNumeroAuthentifiant) &&
+        FAuthentifiants.NombreReferences(ANewNumeroAuthentifiant) > 0) {
+        auto* r = vsm::Creer<TResultatBaseModificationImpossible>();
+        IPtr<IResultat> garde(r->InterfaceResultat());
+        r->SetTables(FAuthentifiants.GetPersistance(), &FAuthentifiants);
+        garde->Lever();
+    }
+    if (FAuthentifiants.ExisteArticle(AOldNumeroAuthentifiant))
+        ServiceRequis<IServiceAuthentifiant>(ListeProxies())->Supprimer(AOldNumeroAuthentifiant);
+}
+
+void TServiceAuthentifiant::Supprimer(uint32_t ANumeroAuthentifiant) {
+    VerifierArticleSupprimable(&FAuthentifiants, ANumeroAuthentifiant);
+    ExecuterEnTransaction([&] {
+        // Each person who uses the login gets a fresh initial login of its kind
+        // through its own service (AffecterAuthentifiantInitialDeGenre), in this
+        // order: guardians (kinds 0-2), teachers (0-3), staff members (0-2),
+        // students (0-2), inspectors (0-2), internship tutors (0-2). None of
+        // those services exists yet; a login still in use is refused below.
+        FAuthentifiants.Supprimer(ANumeroAuthentifiant);
+    });
+}
+
+IPtr<IResultat> TServiceAuthentifiant::SupprimerTableau(const std::vector<uint32_t>& ATableauAuthentifiant,
+                                                        TypeOptionOperationTableau AOption) {
+    return ExecuterSurTableau(CreerResultatSuppressionTableauPartielle(), &FAuthentifiants, ATableauAuthentifiant,
+                              AOption, [&](uint32_t ANumero) { Supprimer(ANumero); });
+}
+
+} // namespace vsm
