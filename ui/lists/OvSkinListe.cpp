@@ -123,11 +123,24 @@ TRestaurationVisibilite::~TRestaurationVisibilite() {
 
 // ---------------------------------------------------------------- panel
 
-TOvSkinListe::TOvSkinListe(vcl::TCustomControl* AOwner) : TPanneauListe(AOwner) { Construire(); }
+TOvSkinListe::TOvSkinListe(vcl::TCustomControl* AOwner) : TOvPanelArrondi(AOwner) { Construire(); }
+
+void TOvSkinListe::SetColor(TColor AValeur) {
+    if (TOvPanelArrondi::Color == AValeur)
+        return;
+    TOvPanelArrondi::Color = AValeur;
+    TOvPanelArrondi::Invalidate();
+}
 
 void TOvSkinListe::Construire() {
     FSkinnable = std::make_unique<TOvCustomSkinnable>(this);
     FSkinnable->SetOnInitialiseSkinData(TEventInitSkinData(this, &TOvSkinListe::InitialiserSkin));
+    // Only the bottom-right corner is ever rounded, radius 8, whatever the
+    // panels around the list do.
+    Arrondi().SetParentRayonCourbure(false);
+    Arrondi().SetParentCoinsArrondis(false);
+    Arrondi().SetRayonCourbure(RayonArrondi);
+    Arrondi().SetCoinsArrondis(TCoinsArrondis{TCoinsArrondisKind::akBasDroit});
     FCoinArrondi = true;
     TriUtilisateur = false;
 
@@ -516,11 +529,12 @@ void TOvSkinListe::DisposerControles() {
 
 void TOvSkinListe::AjusterCoinsArrondis() {
     FCoinArrondi = FAscenseurV->Visible() && FAscenseurH->Visible();
+    Arrondi().SetCoinsArrondis(FCoinArrondi ? TCoinsArrondis{TCoinsArrondisKind::akBasDroit} : TCoinsArrondis{});
     Invalidate();
 }
 
 void TOvSkinListe::Resize() {
-    TPanneauListe::Resize();
+    TOvPanelArrondi::Resize();
     if (FEnDestruction || !FAscenseurH)
         return;
     DisposerControles();
@@ -531,7 +545,7 @@ void TOvSkinListe::Resize() {
 void TOvSkinListe::Invalidate() {
     if (FEnDestruction)
         return;
-    TPanneauListe::Invalidate();
+    TOvPanelArrondi::Invalidate();
     if (FPanneauTri)
         FPanneauTri->Invalidate();
     for (auto& c : FCurseurs)
@@ -560,7 +574,7 @@ void TOvSkinListe::Paint() {
     // The skin is taken at the first paint, when the companion has none yet.
     if (FSkinnable && !FSkinnable->IsInitialized())
         FSkinnable->InitSiNecessaire();
-    TPanneauListe::Paint();
+    TOvPanelArrondi::Paint();
 }
 
 // ----------------------------------------------------------------- skin
@@ -597,13 +611,16 @@ void TOvSkinListe::InitialiserSkin(TOvbsSkinData* ASkinData) {
     if (!ASkinData)
         return;
     AppliquerCouleurs(ASkinData->SkinJeuxCouleurs(), CouleurCreationSkin(), CouleurTexteSkin());
-    auto recolorer = [&](TBoutonImageListe* B) {
-        if (!B || !B->Image())
+    auto recolorer = [&](TOvFlatBoutonImage* B) {
+        if (!B || !B->Bande())
             return;
         vcl::TBitmap copie;
-        copie.Assign(*B->Image());
+        copie.Assign(*B->Bande());
         AdapterImageAuSkin(copie);
+        // A new strip resizes the button: the area's layout is kept.
+        const vcl::TRect r{B->Left(), B->Top(), B->Left() + B->Width(), B->Top() + B->Height()};
         B->AffecterImage(&copie);
+        B->SetBounds(r.Left, r.Top, r.Width(), r.Height());
     };
     for (int b = 0; b < blNombre; ++b)
         recolorer(FAscenseurV->Bouton(TypeBoutonListe(b)).get());

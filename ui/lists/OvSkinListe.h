@@ -11,11 +11,14 @@
 // changed, and the screen sorts and redraws.
 
 #include "core/objects/ObjetInterfacable.h"
+#include "ui/controls/OvArrondi.h"
 #include "ui/controls/OvCouleurs.h"
+#include "ui/controls/OvFlatBoutonImage.h"
+#include "ui/controls/OvPopupMenu.h"
 #include "ui/controls/OvSkinnable.h"
+#include "ui/controls/OvbsSkinControles.h"
 #include "ui/lists/ControlesListe.h"
 #include "ui/lists/MenuContextuel.h"
-#include "ui/lists/MenuListe.h"
 #include "ui/lists/TevStringList.h"
 
 #include <array>
@@ -110,7 +113,7 @@ class TOvAscenseurListe : public TPanneauListe {
 public:
     TOvAscenseurListe(TOvSkinListe* AListe, bool AVertical);
     ~TOvAscenseurListe() override;
-    TBarreDefilementListe& Barre() { return *FBarre; }
+    TOvbsSkinScrollBar& Barre() { return *FBarre; }
     TTevStringList& ListeInterne() const;
     bool Glissement() const { return FGlissement; }
 
@@ -128,9 +131,9 @@ public:
     int32_t HauteurVisibleDefilable() const;
 
     // Buttons added by the screen.
-    TBoutonImageListe* AjouterBouton(int32_t APosition);
-    void RetirerBouton(TBoutonImageListe* ABouton);
-    const std::vector<std::unique_ptr<TBoutonImageListe>>& BoutonsAjoutes() const { return FBoutonsAjoutes; }
+    TOvFlatBoutonImage* AjouterBouton(int32_t APosition);
+    void RetirerBouton(TOvFlatBoutonImage* ABouton);
+    const std::vector<std::unique_ptr<TOvFlatBoutonImage>>& BoutonsAjoutes() const { return FBoutonsAjoutes; }
 
     // Mouse on the bar (press on the bar itself, and release).
     void AppuiBarre(bool ASurLaBarre);
@@ -141,8 +144,8 @@ protected:
     virtual bool ContenuVisible() const = 0;
     virtual void GlisserPouce() = 0;
     TOvSkinListe* FListe;
-    std::unique_ptr<TBarreDefilementListe> FBarre;
-    std::vector<std::unique_ptr<TBoutonImageListe>> FBoutonsAjoutes;
+    std::unique_ptr<TOvbsSkinScrollBar> FBarre;
+    std::vector<std::unique_ptr<TOvFlatBoutonImage>> FBoutonsAjoutes;
     bool FGlissement = false;
 };
 
@@ -175,17 +178,17 @@ public:
     void Disposer() override;
     void ActualiserPlage() override;
     void ActualiserPosition() override;
-    std::unique_ptr<TBoutonImageListe>& Bouton(TypeBoutonListe AType) { return FBoutons[AType]; }
+    std::unique_ptr<TOvFlatBoutonImage>& Bouton(TypeBoutonListe AType) { return FBoutons[AType]; }
     // Slots 0 to 4: levels; 5: without cumulation.
-    std::unique_ptr<TBoutonImageListe>& BoutonNiveau(int ASlot) { return FNiveaux[size_t(ASlot)]; }
+    std::unique_ptr<TOvFlatBoutonImage>& BoutonNiveau(int ASlot) { return FNiveaux[size_t(ASlot)]; }
 
 protected:
     bool ContenuVisible() const override;
     void GlisserPouce() override;
 
 private:
-    std::array<std::unique_ptr<TBoutonImageListe>, blNombre> FBoutons;
-    std::array<std::unique_ptr<TBoutonImageListe>, 6> FNiveaux;
+    std::array<std::unique_ptr<TOvFlatBoutonImage>, blNombre> FBoutons;
+    std::array<std::unique_ptr<TOvFlatBoutonImage>, 6> FNiveaux;
 };
 
 // -------------------------------------------------------------- sort keys
@@ -240,7 +243,7 @@ private:
 
 // ------------------------------------------------------------------ panel
 
-class TOvSkinListe : public TPanneauListe {
+class TOvSkinListe : public TOvPanelArrondi {
 public:
     explicit TOvSkinListe(vcl::TCustomControl* AOwner = nullptr);
     ~TOvSkinListe() override;
@@ -250,6 +253,8 @@ public:
 
     TTevStringList& Liste() const { return *FListe; }
     TOvCustomSkinnable& OvSkinInformations() { return *FSkinnable; }
+    TColor Color() const { return TOvPanelArrondi::Color; }
+    void SetColor(TColor AValeur);
     TOvAscenseurVListe& AscenseurV() { return *FAscenseurV; }
     TOvAscenseurHListe& AscenseurH() { return *FAscenseurH; }
     TPanneauListe& PanneauTri() { return *FPanneauTri; }
@@ -445,8 +450,8 @@ public:
     bool BoutonPoubelleActif() const;
     void SetBoutonPoubelleActif(bool AValeur);
     void SetBoutonCrayonActif(bool AValeur);
-    TBoutonImageListe* AjouterBoutonAscenseur(bool AVertical, int32_t APosition);
-    void RetirerBoutonAscenseur(bool AVertical, TBoutonImageListe* ABouton);
+    TOvFlatBoutonImage* AjouterBoutonAscenseur(bool AVertical, int32_t APosition);
+    void RetirerBoutonAscenseur(bool AVertical, TOvFlatBoutonImage* ABouton);
     int32_t NombreNiveaux() const { return FNombreNiveaux; }
     void SetNombreNiveaux(int32_t AValeur);
     int32_t NiveauCourant() const { return FNiveauCourant; }
@@ -469,7 +474,7 @@ public:
     void SetNomColTri(int32_t ANumero, const QString& AValeur);
     void ReplacerCurseursTri();
     void ConstruireMenuTri();
-    TMenuSurgissantListe* MenuTri() const { return FMenuTri.get(); }
+    TOvSkinPopupMenu* MenuTri() const { return FMenuTri.get(); }
     // The release of the left button on the sort panel, at AX in its coordinates.
     void CliquerPanneauTri(vcl::TMouseButton AButton, int AX, int AY);
     void SignalerChangementTri(TCurseurTri* ACurseur, bool ARelancer, int32_t ANouvelle, int32_t AAncienne);
@@ -513,6 +518,7 @@ public:
     // Hands the drag events of every owned control to the panel.
     void RedirigerGlisserDeposer(vcl::TCustomControl* AControle);
 
+
 protected:
     virtual std::unique_ptr<TTevStringList> CreerListe(vcl::TCustomControl* AOwner);
     virtual TColor CouleurCreationSkin() { return clWhite; }
@@ -527,9 +533,9 @@ private:
     friend class TCurseurTri;
     void Relier();
     void AppliquerCouleurs(const TJeuxCouleurs& AJeu, TColor ACreation, TColor ATexteCreation);
-    std::unique_ptr<TBoutonImageListe> CreerBouton(const QString& AImage);
+    std::unique_ptr<TOvFlatBoutonImage> CreerBouton(const QString& AImage);
     void ActualiserBoutonsNiveau();
-    void CliquerNiveau(TBoutonImageListe* ABouton);
+    void CliquerNiveau(TOvFlatBoutonImage* ABouton);
 
     bool FEnDestruction = false;
     bool FCoinArrondi = false;
@@ -542,7 +548,7 @@ private:
     std::unique_ptr<TInfosLibelle> FLibelleSelection;
     std::unique_ptr<TInfosZoneLibre> FZoneLibre;
     std::array<std::unique_ptr<TCurseurTri>, 2> FCurseurs;
-    std::unique_ptr<TMenuSurgissantListe> FMenuTri;
+    std::unique_ptr<TOvSkinPopupMenu> FMenuTri;
     int32_t FNombreTris = 0;
     int32_t FNombreNiveaux = 0;
     int32_t FNiveauCourant = 0;
