@@ -194,6 +194,12 @@ void TOvSkinListe::Construire() {
 TOvSkinListe::~TOvSkinListe() {
     FEnDestruction = true;
     FSkinnable->MarquerDestruction();
+    // The builder lets go of its menu first; the panel no longer points to
+    // a menu about to go.
+    FMenuContextuel.reset();
+    PopupMenu = nullptr;
+    FPopupMenuSkin = nullptr;
+    FPopupMenuSkinPossede.reset();
     FMenuTri.reset();
     FCurseurs[0].reset();
     FCurseurs[1].reset();
@@ -225,7 +231,7 @@ void TOvSkinListe::Relier() {
     l.OnMouseEnter = [this](vcl::TCustomControl*) {
         if (OnMouseEnter)
             OnMouseEnter(this);
-        FListe->Hint.clear();
+        OublierHint();
     };
     l.OnKeyDown = [this](vcl::TCustomControl*, uint16_t& K, vcl::TShiftState S) {
         if (OnKeyDown)
@@ -242,6 +248,7 @@ void TOvSkinListe::Relier() {
             OnMouseDown(this, B, S, X, Y);
     };
     l.OnMouseMove = [this](vcl::TCustomControl*, vcl::TShiftState S, int X, int Y) {
+        ActualiserHint(X, Y);
         if (OnMouseMove)
             OnMouseMove(this, S, X, Y);
     };
@@ -346,6 +353,14 @@ void TOvSkinListe::Relier() {
     l.SurAccederCouleursFantome = [this](vcl::TCustomControl*, TColor& F, TColor& Fo) {
         if (SurAccederCouleursFantome)
             SurAccederCouleursFantome(this, F, Fo);
+        else
+            CouleursFantomeParDefaut(Fo, F);
+    };
+    // The inner list has no menu of its own: its context requests are the
+    // panel's, at the same place.
+    l.OnContextPopup = [this](vcl::TCustomControl*, vcl::TPoint P, bool& H) {
+        DoContextPopup(P == vcl::TPoint{-1, -1} ? P : vcl::TPoint{P.X + FListe->Left(), P.Y + FListe->Top()}, H);
+        H = true;
     };
     l.SurDecalageColonne = [this](vcl::TCustomControl*, int32_t D) {
         if (!FAscenseurH->Glissement())

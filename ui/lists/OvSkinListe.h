@@ -241,6 +241,18 @@ private:
     int32_t FDecalagePrise = 0;
 };
 
+// ------------------------------------------------------------------ hints
+
+// The application's hint window as the lists drive it: shown at a screen
+// point with the hint text of a control, or withdrawn. Tests install their
+// own; the default one is the platform's tooltip.
+struct TAfficheurHint {
+    std::function<void(vcl::TCustomControl* AControle, vcl::TPoint APointEcran)> Activer;
+    std::function<void()> Annuler;
+};
+// Installs AAfficheur (either part empty: the default one); gives the former.
+TAfficheurHint PoserAfficheurHint(TAfficheurHint AAfficheur);
+
 // ------------------------------------------------------------------ panel
 
 class TOvSkinListe : public TOvPanelArrondi {
@@ -518,6 +530,56 @@ public:
     // Hands the drag events of every owned control to the panel.
     void RedirigerGlisserDeposer(vcl::TCustomControl* AControle);
 
+    // ---------------------------------------- colours for the screens' drawing
+    // The skinned list that owns ASender (an inner list drawing with the skin's
+    // colours), or none.
+    static TOvSkinListe* ListeSkinneeDe(const vcl::TCustomControl* ASender);
+    // The background of a tree level; ANombreNiveaux -1: the list's own count.
+    // The deepest level (ANiveau = ANombreNiveaux) is the lightest.
+    static TColor CouleurFondNiveau(const vcl::TCustomControl* ASender, int32_t ANiveau,
+                                    int32_t ANombreNiveaux = -1);
+    static TColor CouleurFondTitre(const vcl::TCustomControl* ASender);
+    static TColor CouleurFondSkin(const vcl::TCustomControl* ASender, bool ASombre);
+    static TColor CouleurPoliceSkin(const vcl::TCustomControl* ASender, bool ASombre);
+    static TColor CouleurFondCelluleTitre(const vcl::TCustomControl* ASender);
+    static TColor CouleurPoliceCelluleTitre(const vcl::TCustomControl* ASender);
+    static TColor CouleurFonceeSkin(const vcl::TCustomControl* ASender);
+    static TColor CouleurBlancheSkin(const vcl::TCustomControl* ASender);
+    static TColor CouleurMoyenneSkin(const vcl::TCustomControl* ASender);
+    static void JeuCouleursListe(const vcl::TCustomControl* ASender, TJeuxCouleurs& AJeu);
+
+    // -------------------------------------------------------- popup menus
+    // The list's popup menu, made on first use and then the panel's PopupMenu.
+    TOvSkinPopupMenu* GetPopupMenuSkin();
+    // Replaces the kept reference only: attaches nothing, frees nothing.
+    void SetPopupMenuSkin(TOvSkinPopupMenu* AValeur) { FPopupMenuSkin = AValeur; }
+    // The context-menu builder over GetPopupMenuSkin, made on first use.
+    TMenuContextuel* GetMenuContextuel();
+
+    // -------------------------------------------------------------- hints
+    // The hint text of a cell (AColonne: display rank from 1; ALigne: line);
+    // may change the column name and add to the text's width.
+    std::function<QString(TOvSkinListe* ASender, int32_t AColonne, int32_t ALigne, QString& ANomCol,
+                          int32_t& ALargeurSup)>
+        SurAccederHint;
+    // True: the hint shows even when the text fits its column.
+    std::function<bool(TOvSkinListe* ASender, int32_t aNumLigne, const QString& aNomCol)> SurAutoriserHint;
+    // Decides the hint of the cell under (AX, AY), in the inner list's client
+    // coordinates; run on every mouse move over the inner list.
+    void ActualiserHint(int AX, int AY);
+    // Clears and withdraws the hint; the next move shows it again.
+    void OublierHint();
+    // The last cell whose hint was decided (display rank, line); (-1, -1) none.
+    vcl::TPoint MemoireHint() const { return FMemoireHint; }
+    // The drag ghost's colours when the screen gives none.
+    void CouleursFantomeParDefaut(TColor& ACouleurForme, TColor& ACouleurFond);
+
+    // ------------------------------------------------------- test drivers
+    // A left click at the centre of the first shown cell of a line, as the
+    // user gives it; nothing for a line out of view.
+    void CliquerLigne(int32_t ALigne);
+    // The same for each line; with more than one, Ctrl is held throughout.
+    void CliquerLignes(const std::vector<int32_t>& ALignes);
 
 protected:
     virtual std::unique_ptr<TTevStringList> CreerListe(vcl::TCustomControl* AOwner);
@@ -525,6 +587,7 @@ protected:
     virtual TColor CouleurTexteSkin() { return FListe->CouleurTexteCreation(); }
     void Resize() override;
     void Paint() override;
+    void DoContextPopup(vcl::TPoint AMousePos, bool& AHandled) override;
     // Runs the rest of the construction (the virtual list maker included).
     void Construire();
 
@@ -549,6 +612,17 @@ private:
     std::unique_ptr<TInfosZoneLibre> FZoneLibre;
     std::array<std::unique_ptr<TCurseurTri>, 2> FCurseurs;
     std::unique_ptr<TOvSkinPopupMenu> FMenuTri;
+    // The popup menu made by the list, and the one it uses (the same unless
+    // a screen replaced it).
+    std::unique_ptr<TOvSkinPopupMenu> FPopupMenuSkinPossede;
+    TOvSkinPopupMenu* FPopupMenuSkin = nullptr;
+    std::unique_ptr<TMenuContextuel> FMenuContextuel;
+    vcl::TPoint FMemoireHint{-1, -1};
+    // Where the click of a test driver happens.
+    bool CliquerLigneAvec(int32_t ALigne, vcl::TShiftState AShift);
+    // The context request goes to the parent, as the platform does with an
+    // unhandled one.
+    void PasserMenuAuParent(vcl::TPoint AMousePos);
     int32_t FNombreTris = 0;
     int32_t FNombreNiveaux = 0;
     int32_t FNiveauCourant = 0;
