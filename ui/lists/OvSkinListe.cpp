@@ -193,6 +193,12 @@ void TOvSkinListe::Construire() {
 
 TOvSkinListe::~TOvSkinListe() {
     FEnDestruction = true;
+    if (GestionExportCSVMultiListes) {
+        // The group must not keep a list that is gone.
+        IPtr<IGestionExportCSVMultiListes> groupe = GestionExportCSVMultiListes;
+        GestionExportCSVMultiListes = nullptr;
+        groupe->RetirerListe(this);
+    }
     FSkinnable->MarquerDestruction();
     // The builder lets go of its menu first; the panel no longer points to
     // a menu about to go.

@@ -21,10 +21,14 @@
 #include "ui/lists/MenuContextuel.h"
 #include "ui/lists/TevStringList.h"
 
+#include <QtCore/QStringList>
+
 #include <array>
 #include <functional>
 #include <memory>
 #include <vector>
+
+class QImage;
 
 namespace vsm {
 
@@ -253,6 +257,62 @@ struct TAfficheurHint {
 // Installs AAfficheur (either part empty: the default one); gives the former.
 TAfficheurHint PoserAfficheurHint(TAfficheurHint AAfficheur);
 
+// ----------------------------------------------------------------- export
+
+// Replacement texts of the pictures the image cache hands out, so that a
+// cell that only draws a picture exports a text.
+struct IFournisseurTexteRemplacementImage : IInterface {
+    static constexpr TGUID IID = "{B268A32E-2232-4E78-A41A-84C91F311B9D}"_guid;
+    // The text registered for the image the graphic was made from; empty
+    // when the graphic is not the cache's or has no text.
+    virtual QString TexteRemplacement(const QImage& AGraphic) = 0;
+    virtual void EnregistrerTexteRemplacement(const QString& ATexte, const QString& ANomImage,
+                                              const QString& AClasseGraphique) = 0;
+};
+// The provider the lists' copy and export use: none until the application
+// sets it at start, cleared when it ends.
+IPtr<IFournisseurTexteRemplacementImage>& FournisseurTexteRemplacementImage();
+
+// Where a list goes in a group: the block-row (laid out one under the other)
+// and the slot in it (left to right), both from 0.
+struct TypePositionExportListe {
+    int32_t Rangee = 0;
+    int32_t Emplacement = 0;
+};
+
+struct TypeInfosExportListe {
+    TOvSkinListe* Liste = nullptr; // none: an empty slot
+    int32_t DecalageRow = 0;       // empty lines above the list's own
+    int32_t DecalageCol = 0;       // separators before each of its lines
+};
+
+// Lists that one screen shows as one table: copying any of them copies all,
+// laid out side by side and one under the other as on the screen.
+struct IGestionExportCSVMultiListes : IInterface {
+    static constexpr TGUID IID = "{319927A3-9A49-45B0-83EF-A3C4A8AD8A54}"_guid;
+    virtual void ExporterTexte(QChar ASeparateur, QString& ATexte) = 0;
+    virtual void AjouterListe(TOvSkinListe* AListe, TypePositionExportListe APosition, int32_t ADecalageRow,
+                              int32_t ADecalageCol) = 0;
+    // A list going away leaves its slot empty.
+    virtual void RetirerListe(TOvSkinListe* AListe) = 0;
+};
+
+class TGestionExportCSVMultiListes : public TObjetInterfacable, public IGestionExportCSVMultiListes {
+    VSM_INTERFACES(TObjetInterfacable, IGestionExportCSVMultiListes)
+public:
+    TGestionExportCSVMultiListes();
+    ~TGestionExportCSVMultiListes() override;
+    void ExporterTexte(QChar ASeparateur, QString& ATexte) override;
+    // A negative position is refused (nothing placed).
+    void AjouterListe(TOvSkinListe* AListe, TypePositionExportListe APosition, int32_t ADecalageRow,
+                      int32_t ADecalageCol) override;
+    void RetirerListe(TOvSkinListe* AListe) override;
+    const std::vector<std::vector<TypeInfosExportListe>>& Placements() const { return FPlacements; }
+
+private:
+    std::vector<std::vector<TypeInfosExportListe>> FPlacements;
+};
+
 // ------------------------------------------------------------------ panel
 
 class TOvSkinListe : public TOvPanelArrondi {
@@ -472,8 +532,18 @@ public:
     void SetAvecBoutonSansCumul(bool AValeur);
     QString HintBoutonNiveau(int32_t AK) const;
     void SetHintBoutonNiveau(int32_t AK, const QString& ATexte);
-    // The default copy of the list (its own copy is elsewhere); counts calls.
-    std::function<void(TOvSkinListe* ASender)> CopierListe;
+    // Puts the list, or its whole group, on the clipboard as text: cells
+    // separated by tabulations, lines ended by CR LF. ANomsColonnes receives
+    // the names of columns whose pictures have no text.
+    void CopierListe(QStringList* ANomsColonnes = nullptr);
+    // The list's text as the copy gives it, without the clipboard.
+    QString TexteCopie(QStringList* ANomsColonnes = nullptr);
+    // The list's lines for an export: one per row, cells joined by ASeparateur.
+    void ExtraireLignes(QChar ASeparateur, std::vector<QString>& ALignes, int32_t& ANombreColonnes,
+                        QStringList* ANomsColonnes = nullptr);
+    // The group the list belongs to, or none; the group lives as long as a
+    // list of it does.
+    IPtr<IGestionExportCSVMultiListes> GestionExportCSVMultiListes;
 
     // ---------------------------------------------------------- sorting
     int32_t NombreTris() const { return FNombreTris; }

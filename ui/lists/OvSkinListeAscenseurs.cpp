@@ -425,8 +425,8 @@ void TOvSkinListe::SetAvecBouton(TypeBoutonListe AType, bool AValeur) {
             b->OnClick = [this](vcl::TCustomControl*) {
                 if (SurCopierListe)
                     SurCopierListe(this);
-                else if (CopierListe)
-                    CopierListe(this);
+                else
+                    CopierListe(nullptr);
             };
             break;
         default:
