@@ -68,6 +68,8 @@ public:
     QString ShortCutText;
     // Number of the picture in the menu's image list, -1 for none.
     int ImageIndex = -1;
+    // The pictures of the item's children (not owned; none: the menu's).
+    TImageList* SubMenuImages = nullptr;
     int Tag = 0;
     // The item's own picture (used when the menu has no image list or the
     // item no picture number); may be empty.

@@ -59,6 +59,8 @@ public:
     // An inert button ignores the mouse.
     bool Inerte() const { return FInerte; }
     void SetInerte(bool AValeur) { FInerte = AValeur; }
+    // A number the owner gives the button.
+    int Tag = 0;
     // When either is set, the hint follows the down state.
     QString HintEnfonce;
     QString HintRelache;

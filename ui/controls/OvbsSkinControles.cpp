@@ -7,6 +7,8 @@
 
 #include <QtGui/QImage>
 
+#include <algorithm>
+
 namespace vsm {
 
 namespace {
@@ -50,7 +52,11 @@ void TOvbsSkinScrollBar::GetSkinData() {
 }
 
 void TOvbsSkinScrollBar::DrawSkin(vcl::TCanvas& ACanvas) {
-    if (Enabled() || !Picture()) {
+    if (!Picture()) {
+        DessinerSansSkin(ACanvas);
+        return;
+    }
+    if (Enabled()) {
         skin::TbsSkinScrollBar::DrawSkin(ACanvas);
         return;
     }
@@ -61,6 +67,129 @@ void TOvbsSkinScrollBar::DrawSkin(vcl::TCanvas& ACanvas) {
 }
 
 void TOvbsSkinScrollBar::CreateControlRegion() { AppliquerRegion(*this); }
+
+void TOvbsSkinScrollBar::SetVertical(bool AValeur) {
+    Kind = AValeur ? skin::TScrollBarKind::sbVertical : skin::TScrollBarKind::sbHorizontal;
+    SetSkinDataName(AValeur ? QStringLiteral("vscrollbar") : QStringLiteral("hscrollbar"));
+    Invalidate();
+}
+
+int TOvbsSkinScrollBar::PositionMaximale() const { return std::max(Min, Max - std::max(PageSize, 1) + 1); }
+
+void TOvbsSkinScrollBar::SetRange(int AMin, int AMax, int APageSize) {
+    Min = AMin;
+    Max = std::max(AMin, AMax);
+    PageSize = std::clamp(APageSize, 0, Max - Min + 1);
+    Position = std::clamp(Position, Min, PositionMaximale());
+    Invalidate();
+}
+
+bool TOvbsSkinScrollBar::SetPosition(int AValeur) {
+    AValeur = std::clamp(AValeur, Min, PositionMaximale());
+    if (AValeur == Position)
+        return true;
+    if (SurRequeteChangementPosition && !SurRequeteChangementPosition(this))
+        return false;
+    Position = AValeur;
+    Invalidate();
+    if (OnChange)
+        OnChange(this);
+    return true;
+}
+
+void TOvbsSkinScrollBar::Defiler(int ACode) {
+    if (OnScroll)
+        OnScroll(this, ACode);
+}
+
+int TOvbsSkinScrollBar::LongueurFleche() const {
+    const int longueur = Vertical() ? Height() : Width();
+    const int epaisseur = Vertical() ? Width() : Height();
+    return std::clamp(epaisseur, 0, longueur / 2);
+}
+
+void TOvbsSkinScrollBar::Piste(int& ADebut, int& ALongueur) const {
+    ADebut = LongueurFleche();
+    ALongueur = std::max(0, (Vertical() ? Height() : Width()) - 2 * ADebut);
+}
+
+vcl::TRect TOvbsSkinScrollBar::RectanglePouce() const {
+    int debut = 0, longueur = 0;
+    Piste(debut, longueur);
+    const int64_t etendue = std::max<int64_t>(1, int64_t(Max) - Min + 1);
+    const int taille = std::min(longueur, std::max(8, int(int64_t(longueur) * std::max(PageSize, 1) / etendue)));
+    const int64_t course = std::max<int64_t>(1, int64_t(PositionMaximale()) - Min);
+    const int place = int(int64_t(longueur - taille) * (int64_t(Position) - Min) / course);
+    const int a = debut + std::max(0, place);
+    return Vertical() ? vcl::TRect{0, a, Width(), a + taille} : vcl::TRect{a, 0, a + taille, Height()};
+}
+
+void TOvbsSkinScrollBar::MouseDown(vcl::TMouseButton AButton, vcl::TShiftState AShift, int AX, int AY) {
+    skin::TbsSkinScrollBar::MouseDown(AButton, AShift, AX, AY);
+    if (AButton != vcl::TMouseButton::mbLeft || !Enabled())
+        return;
+    const int v = Vertical() ? AY : AX;
+    const int longueur = Vertical() ? Height() : Width();
+    const int fleche = LongueurFleche();
+    const vcl::TRect pouce = RectanglePouce();
+    const int debutPouce = Vertical() ? pouce.Top : pouce.Left;
+    const int finPouce = Vertical() ? pouce.Bottom : pouce.Right;
+    if (v < fleche)
+        Defiler(0);
+    else if (v >= longueur - fleche)
+        Defiler(1);
+    else if (v < debutPouce)
+        Defiler(2);
+    else if (v >= finPouce)
+        Defiler(3);
+    else {
+        FGlissePouce = true;
+        FPrisePouce = v - debutPouce;
+    }
+}
+
+void TOvbsSkinScrollBar::MouseMove(vcl::TShiftState AShift, int AX, int AY) {
+    skin::TbsSkinScrollBar::MouseMove(AShift, AX, AY);
+    if (!FGlissePouce)
+        return;
+    int debut = 0, longueur = 0;
+    Piste(debut, longueur);
+    const vcl::TRect pouce = RectanglePouce();
+    const int taille = Vertical() ? pouce.Height() : pouce.Width();
+    const int course = longueur - taille;
+    if (course <= 0)
+        return;
+    const int v = (Vertical() ? AY : AX) - FPrisePouce - debut;
+    const int64_t etendue = int64_t(PositionMaximale()) - Min;
+    SetPosition(Min + int(etendue * std::clamp(v, 0, course) / course));
+}
+
+void TOvbsSkinScrollBar::MouseUp(vcl::TMouseButton AButton, vcl::TShiftState AShift, int AX, int AY) {
+    FGlissePouce = false;
+    skin::TbsSkinScrollBar::MouseUp(AButton, AShift, AX, AY);
+}
+
+void TOvbsSkinScrollBar::DessinerSansSkin(vcl::TCanvas& ACanvas) {
+    ACanvas.Brush().Style = vcl::TBrushStyle::bsSolid;
+    ACanvas.Brush().Color = Color;
+    ACanvas.FillRect(ClientRect());
+    const int fleche = LongueurFleche();
+    ACanvas.Brush().Color = clBtnShadow;
+    if (Vertical()) {
+        ACanvas.FillRect({1, 1, Width() - 1, fleche - 1});
+        ACanvas.FillRect({1, Height() - fleche + 1, Width() - 1, Height() - 1});
+    } else {
+        ACanvas.FillRect({1, 1, fleche - 1, Height() - 1});
+        ACanvas.FillRect({Width() - fleche + 1, 1, Width() - 1, Height() - 1});
+    }
+    if (!Enabled())
+        return;
+    vcl::TRect pouce = RectanglePouce();
+    pouce = Vertical() ? vcl::TRect{pouce.Left + 2, pouce.Top, pouce.Right - 2, pouce.Bottom}
+                       : vcl::TRect{pouce.Left, pouce.Top + 2, pouce.Right, pouce.Bottom - 2};
+    ACanvas.Brush().Color = clBtnShadow;
+    ACanvas.FillRect(pouce);
+}
 
 void TOvbsSkinScrollBar::EraseBackground() {
     FSkin.InitSiNecessaire();

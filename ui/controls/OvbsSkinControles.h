@@ -10,6 +10,7 @@
 #include "ui/controls/OvSkinnable.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace vsm {
@@ -26,16 +27,55 @@ public:
     const vcl::TRect& RectImageInactive() const { return FRectImageInactive; }
     const std::array<int, 8>& EtirementsInactifs() const { return FEtirements; }
 
+    // The range and the page: the position stays within Min .. Max -
+    // PageSize + 1. Min, Max and Position are written through SetRange and
+    // SetPosition; writing the fields directly skips the checks below.
+    int PageSize = 0;
+    bool Vertical() const { return Kind == skin::TScrollBarKind::sbVertical; }
+    // Sets the kind and the matching skin element ("hscrollbar", "vscrollbar").
+    void SetVertical(bool AValeur);
+    // Takes a new range and page; the position is only clamped, without
+    // asking and without OnChange.
+    void SetRange(int AMin, int AMax, int APageSize);
+    // Moves the thumb: asks SurRequeteChangementPosition first and stays put
+    // when refused (false); OnChange follows a change.
+    bool SetPosition(int AValeur);
+    // The last position the thumb may take.
+    int PositionMaximale() const;
+
+    // Whether the position may change now; not assigned, it may.
+    std::function<bool(TOvbsSkinScrollBar* ASender)> SurRequeteChangementPosition;
+    // After the position changed (by the thumb or by SetPosition).
+    TNotifyEvent OnChange;
+    // An arrow or a page click: 0 up or left, 1 down or right, 2 page up or
+    // left, 3 page down or right. The bar itself does not move: its owner
+    // scrolls and sets the position.
+    std::function<void(TOvbsSkinScrollBar* ASender, int ACode)> OnScroll;
+    // The user's click on an arrow or the track, as the mouse gives it.
+    void Defiler(int ACode);
+    // The thumb and the arrows, in client coordinates along the bar.
+    int LongueurFleche() const;
+    vcl::TRect RectanglePouce() const;
+
 protected:
     void GetSkinData() override;
     void DrawSkin(vcl::TCanvas& ACanvas) override;
     void CreateControlRegion() override;
     void EraseBackground() override;
+    void MouseDown(vcl::TMouseButton AButton, vcl::TShiftState AShift, int AX, int AY) override;
+    void MouseMove(vcl::TShiftState AShift, int AX, int AY) override;
+    void MouseUp(vcl::TMouseButton AButton, vcl::TShiftState AShift, int AX, int AY) override;
 
 private:
+    // The track between the arrows (start, length) along the bar.
+    void Piste(int& ADebut, int& ALongueur) const;
+    void DessinerSansSkin(vcl::TCanvas& ACanvas);
+
     TOvBSCustomSkinnable FSkin;
     vcl::TRect FRectImageInactive;
     std::array<int, 8> FEtirements{};
+    bool FGlissePouce = false;
+    int FPrisePouce = 0;
 };
 
 class TOvbsSkinGauge : public skin::TbsSkinGauge {

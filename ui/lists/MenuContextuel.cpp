@@ -13,7 +13,7 @@ namespace vsm {
 
 // ------------------------------------------------------------------ entries
 
-TMenuContextuelItem::TMenuContextuelItem(TElementMenu* AMenuItem, uint32_t AGroupe, uint32_t ARang,
+TMenuContextuelItem::TMenuContextuelItem(vcl::TMenuItem* AMenuItem, uint32_t AGroupe, uint32_t ARang,
                                          int32_t AImageInd, int32_t AImageEna, const QString& ACaption)
     : FMenuItem(AMenuItem), FGroupe(AGroupe), FCaption(ACaption), FImageInd(AImageInd), FImageEna(AImageEna),
       FRang(ARang) {}
@@ -29,7 +29,7 @@ QString TMenuContextuelItem::CaptionAffiche() const {
 TListeMenuContextuelItem::TListeMenuContextuelItem() = default;
 TListeMenuContextuelItem::~TListeMenuContextuelItem() = default;
 
-TMenuContextuelItem* TListeMenuContextuelItem::Ajouter(TElementMenu* AMenuItem, uint32_t AGroupe, uint32_t ARang,
+TMenuContextuelItem* TListeMenuContextuelItem::Ajouter(vcl::TMenuItem* AMenuItem, uint32_t AGroupe, uint32_t ARang,
                                                        const QString& ACaption, int32_t AImageInd,
                                                        int32_t AImageEna) {
     FItems.push_back(std::make_unique<TMenuContextuelItem>(AMenuItem, AGroupe, ARang, AImageInd, AImageEna, ACaption));
@@ -56,9 +56,9 @@ void TListeMenuContextuelItem::Trier() {
 
 // ------------------------------------------------------------------ builder
 
-TMenuContextuel::TMenuContextuel(TMenuSurgissantListe* APopup)
+TMenuContextuel::TMenuContextuel(TOvPopupMenu* APopup)
     : TObjetInterfacable(false), FPopup(APopup), FListe(std::make_unique<TListeMenuContextuelItem>()) {
-    FPopup->OnInitBeforePopup = [this](TMenuSurgissantListe*) { Reconstruire(); };
+    FPopup->OnInitBeforePopup = [this](TOvPopupMenu*) { Reconstruire(); };
     FPopup->MenuItemHeight = 20;
     FPopup->SeparatorHeight = 10;
 }
@@ -68,10 +68,10 @@ TMenuContextuel::~TMenuContextuel() {
         FPopup->OnInitBeforePopup = nullptr;
 }
 
-TElementMenu* TMenuContextuel::NouvelElement(uint32_t AGroupe, uint32_t ARang) {
+vcl::TMenuItem* TMenuContextuel::NouvelElement(uint32_t AGroupe, uint32_t ARang) {
     try {
-        std::unique_ptr<TElementMenu> e = CreerElement();
-        TElementMenu* r = e.get();
+        std::unique_ptr<vcl::TMenuItem> e = CreerElement();
+        vcl::TMenuItem* r = e.get();
         FElementsCrees.push_back(std::move(e));
         AjouterElement(r, AGroupe, ARang);
         return r;
@@ -80,13 +80,20 @@ TElementMenu* TMenuContextuel::NouvelElement(uint32_t AGroupe, uint32_t ARang) {
     }
 }
 
-void TMenuContextuel::AjouterElement(TElementMenu* AMenuItem, uint32_t AGroupe, uint32_t ARang) {
+void TMenuContextuel::AjouterElement(vcl::TMenuItem* AMenuItem, uint32_t AGroupe, uint32_t ARang) {
     if (ARang == 0)
         ARang = uint32_t(FListe->Count());
     FListe->Ajouter(AMenuItem, AGroupe, ARang, QString(), -1, -1);
 }
 
 namespace {
+
+// Appends AItem to AParent and gives it.
+vcl::TMenuItem* Ajouter(vcl::TMenuItem& AParent, std::unique_ptr<vcl::TMenuItem> AItem) {
+    vcl::TMenuItem* r = AItem.get();
+    AParent.Add(std::move(AItem));
+    return r;
+}
 
 void CopierEntree(const TMenuContextuelItem& ASource, TListeMenuContextuelItem& ACible) {
     TMenuContextuelItem* e = ACible.Ajouter(ASource.FMenuItem, ASource.FGroupe, ASource.FRang, ASource.FCaption,
@@ -111,34 +118,33 @@ void TMenuContextuel::AjouterGroupesDe(const TListeMenuContextuelItem& ASource, 
         FListe->ImageList = ASource.ImageList;
 }
 
-std::unique_ptr<TElementMenu> TMenuContextuel::CreerElement() { return std::make_unique<TElementMenu>(); }
+std::unique_ptr<vcl::TMenuItem> TMenuContextuel::CreerElement() { return std::make_unique<vcl::TMenuItem>(); }
 
-bool TMenuContextuel::ElementVisible(const TElementMenu& ASource) {
+bool TMenuContextuel::ElementVisible(const vcl::TMenuItem& ASource) {
     if (!ASource.Visible)
         return false;
-    for (const TElementMenu* p = ASource.Parent(); p; p = p->Parent())
+    for (const vcl::TMenuItem* p = ASource.Parent(); p; p = p->Parent())
         if (!p->Visible || !p->Enabled)
             return false;
     return true;
 }
 
-void TMenuContextuel::CopierElement(const TElementMenu& ASource, TElementMenu& ACible) {
+void TMenuContextuel::CopierElement(const vcl::TMenuItem& ASource, vcl::TMenuItem& ACible) {
     ACible.Caption = ASource.Caption;
     ACible.OnClick = ASource.OnClick;
     ACible.Visible = ElementVisible(ASource);
     ACible.Enabled = ASource.Enabled;
-    if (ASource.SubMenuImages)
-        ACible.SubMenuImages = std::make_unique<TListeImagesMenu>(*ASource.SubMenuImages);
+    ACible.SubMenuImages = ASource.SubMenuImages;
     ACible.ImageIndex = ASource.ImageIndex;
     ACible.Tag = ASource.Tag;
     for (int32_t i = 0; i < ASource.Count(); ++i) {
-        TElementMenu* enfant = ACible.Add(CreerElement());
+        vcl::TMenuItem* enfant = Ajouter(ACible, CreerElement());
         CopierElement(*ASource.Items(i), *enfant);
     }
 }
 
 void TMenuContextuel::ConstruireEntree(const TMenuContextuelItem& AEntree) {
-    TElementMenu* item = FPopup->Items().Add(CreerElement());
+    vcl::TMenuItem* item = Ajouter(FPopup->Items(), CreerElement());
     bool desactive;
     if (AEntree.EstSousMenu()) {
         TListeMenuContextuelItem& sous = *AEntree.FListeSousMenusAssocies;
@@ -148,10 +154,10 @@ void TMenuContextuel::ConstruireEntree(const TMenuContextuelItem& AEntree) {
         for (int32_t i = 0; i < sous.Count(); ++i) {
             const TMenuContextuelItem& s = *sous.Items(i);
             if (i > 0 && s.FGroupe != sous.Items(i - 1)->FGroupe) {
-                TElementMenu* sep = item->Add(CreerElement());
+                vcl::TMenuItem* sep = Ajouter(*item, CreerElement());
                 sep->Caption = QStringLiteral("-");
             }
-            TElementMenu* enfant = item->Add(CreerElement());
+            vcl::TMenuItem* enfant = Ajouter(*item, CreerElement());
             if (s.FMenuItem) {
                 CopierElement(*s.FMenuItem, *enfant);
                 unVisible = unVisible || s.FMenuItem->Visible;
@@ -189,7 +195,7 @@ void TMenuContextuel::Reconstruire() {
         if (!e.FMenuItem && !e.FListeSousMenusAssocies)
             continue; // nothing to show
         if (i > 0 && e.FGroupe != FListe->Items(i - 1)->FGroupe) {
-            TElementMenu* sep = FPopup->Items().Add(CreerElement());
+            vcl::TMenuItem* sep = Ajouter(FPopup->Items(), CreerElement());
             sep->Caption = QStringLiteral("-");
         }
         ConstruireEntree(e);

@@ -6,7 +6,7 @@
 // once as menu items they keep up to date; the popup only ever shows copies.
 
 #include "core/objects/ObjetInterfacable.h"
-#include "ui/lists/MenuListe.h"
+#include "ui/controls/OvPopupMenu.h"
 
 #include <QtCore/QList>
 
@@ -21,11 +21,11 @@ class TListeMenuContextuelItem;
 
 class TMenuContextuelItem {
 public:
-    TMenuContextuelItem(TElementMenu* AMenuItem, uint32_t AGroupe, uint32_t ARang, int32_t AImageInd,
+    TMenuContextuelItem(vcl::TMenuItem* AMenuItem, uint32_t AGroupe, uint32_t ARang, int32_t AImageInd,
                         int32_t AImageEna, const QString& ACaption);
     ~TMenuContextuelItem();
 
-    TElementMenu* FMenuItem; // not owned; none for a submenu entry
+    vcl::TMenuItem* FMenuItem; // not owned; none for a submenu entry
     uint32_t FGroupe;
     QString FCaption;
     int32_t FImageInd;
@@ -46,14 +46,14 @@ public:
 
     int32_t Count() const { return int32_t(FItems.size()); }
     TMenuContextuelItem* Items(int32_t AIndex) const { return FItems[size_t(AIndex)].get(); }
-    TMenuContextuelItem* Ajouter(TElementMenu* AMenuItem, uint32_t AGroupe, uint32_t ARang,
+    TMenuContextuelItem* Ajouter(vcl::TMenuItem* AMenuItem, uint32_t AGroupe, uint32_t ARang,
                                  const QString& ACaption = {}, int32_t AImageInd = -1, int32_t AImageEna = -1);
     TMenuContextuelItem* AjouterDeployable(const QString& ACaptionMenuDeployable, uint32_t AGroupe, uint32_t ARang,
                                            int32_t AImageInd = -1, int32_t AImageEna = -1);
     // Group, then rank, then caption ignoring case in the user's locale.
     void Trier();
 
-    TListeImagesMenu* ImageList = nullptr; // not owned
+    vcl::TImageList* ImageList = nullptr; // not owned
 
 private:
     std::vector<std::unique_ptr<TMenuContextuelItem>> FItems;
@@ -62,37 +62,37 @@ private:
 // Owned by the control that made it (not freed by references).
 class TMenuContextuel : public TObjetInterfacable {
 public:
-    explicit TMenuContextuel(TMenuSurgissantListe* APopup);
+    explicit TMenuContextuel(TOvPopupMenu* APopup);
     ~TMenuContextuel() override;
 
-    TMenuSurgissantListe* Popup() const { return FPopup; }
+    TOvPopupMenu* Popup() const { return FPopup; }
     TListeMenuContextuelItem& Liste() { return *FListe; }
 
     // A new item owned by the builder, registered; none when registering failed.
-    TElementMenu* NouvelElement(uint32_t AGroupe, uint32_t ARang);
+    vcl::TMenuItem* NouvelElement(uint32_t AGroupe, uint32_t ARang);
     // ARang 0: the present number of entries.
-    void AjouterElement(TElementMenu* AMenuItem, uint32_t AGroupe, uint32_t ARang);
+    void AjouterElement(vcl::TMenuItem* AMenuItem, uint32_t AGroupe, uint32_t ARang);
     void AjouterGroupesDe(const TListeMenuContextuelItem& ASource, const QList<uint32_t>& AGroupes);
 
     // Run by the popup before it opens.
     void Reconstruire();
 
     // After each rebuild (sender: the popup).
-    std::function<void(TMenuSurgissantListe* ASender)> SurInitialiserPopup;
+    std::function<void(TOvPopupMenu* ASender)> SurInitialiserPopup;
 
-    virtual void CopierElement(const TElementMenu& ASource, TElementMenu& ACible);
+    virtual void CopierElement(const vcl::TMenuItem& ASource, vcl::TMenuItem& ACible);
     // The item and all its parents are visible, and its parents enabled.
-    virtual bool ElementVisible(const TElementMenu& ASource);
-    virtual std::unique_ptr<TElementMenu> CreerElement();
+    virtual bool ElementVisible(const vcl::TMenuItem& ASource);
+    virtual std::unique_ptr<vcl::TMenuItem> CreerElement();
 
 private:
     void ConstruireEntree(const TMenuContextuelItem& AEntree);
     void AppliquerCouleursSkin();
 
-    TMenuSurgissantListe* FPopup; // not owned
+    TOvPopupMenu* FPopup; // not owned
     std::unique_ptr<TListeMenuContextuelItem> FListe;
     // The items handed out by NouvelElement.
-    std::vector<std::unique_ptr<TElementMenu>> FElementsCrees;
+    std::vector<std::unique_ptr<vcl::TMenuItem>> FElementsCrees;
 };
 
 } // namespace vsm

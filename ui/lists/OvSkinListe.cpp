@@ -123,11 +123,24 @@ TRestaurationVisibilite::~TRestaurationVisibilite() {
 
 // ---------------------------------------------------------------- panel
 
-TOvSkinListe::TOvSkinListe(vcl::TCustomControl* AOwner) : TPanneauListe(AOwner) { Construire(); }
+TOvSkinListe::TOvSkinListe(vcl::TCustomControl* AOwner) : TOvPanelArrondi(AOwner) { Construire(); }
+
+void TOvSkinListe::SetColor(TColor AValeur) {
+    if (TOvPanelArrondi::Color == AValeur)
+        return;
+    TOvPanelArrondi::Color = AValeur;
+    TOvPanelArrondi::Invalidate();
+}
 
 void TOvSkinListe::Construire() {
     FSkinnable = std::make_unique<TOvCustomSkinnable>(this);
     FSkinnable->SetOnInitialiseSkinData(TEventInitSkinData(this, &TOvSkinListe::InitialiserSkin));
+    // Only the bottom-right corner is ever rounded, radius 8, whatever the
+    // panels around the list do.
+    Arrondi().SetParentRayonCourbure(false);
+    Arrondi().SetParentCoinsArrondis(false);
+    Arrondi().SetRayonCourbure(RayonArrondi);
+    Arrondi().SetCoinsArrondis(TCoinsArrondis{TCoinsArrondisKind::akBasDroit});
     FCoinArrondi = true;
     TriUtilisateur = false;
 
@@ -180,7 +193,19 @@ void TOvSkinListe::Construire() {
 
 TOvSkinListe::~TOvSkinListe() {
     FEnDestruction = true;
+    if (GestionExportCSVMultiListes) {
+        // The group must not keep a list that is gone.
+        IPtr<IGestionExportCSVMultiListes> groupe = GestionExportCSVMultiListes;
+        GestionExportCSVMultiListes = nullptr;
+        groupe->RetirerListe(this);
+    }
     FSkinnable->MarquerDestruction();
+    // The builder lets go of its menu first; the panel no longer points to
+    // a menu about to go.
+    FMenuContextuel.reset();
+    PopupMenu = nullptr;
+    FPopupMenuSkin = nullptr;
+    FPopupMenuSkinPossede.reset();
     FMenuTri.reset();
     FCurseurs[0].reset();
     FCurseurs[1].reset();
@@ -212,7 +237,7 @@ void TOvSkinListe::Relier() {
     l.OnMouseEnter = [this](vcl::TCustomControl*) {
         if (OnMouseEnter)
             OnMouseEnter(this);
-        FListe->Hint.clear();
+        OublierHint();
     };
     l.OnKeyDown = [this](vcl::TCustomControl*, uint16_t& K, vcl::TShiftState S) {
         if (OnKeyDown)
@@ -229,6 +254,7 @@ void TOvSkinListe::Relier() {
             OnMouseDown(this, B, S, X, Y);
     };
     l.OnMouseMove = [this](vcl::TCustomControl*, vcl::TShiftState S, int X, int Y) {
+        ActualiserHint(X, Y);
         if (OnMouseMove)
             OnMouseMove(this, S, X, Y);
     };
@@ -333,6 +359,14 @@ void TOvSkinListe::Relier() {
     l.SurAccederCouleursFantome = [this](vcl::TCustomControl*, TColor& F, TColor& Fo) {
         if (SurAccederCouleursFantome)
             SurAccederCouleursFantome(this, F, Fo);
+        else
+            CouleursFantomeParDefaut(Fo, F);
+    };
+    // The inner list has no menu of its own: its context requests are the
+    // panel's, at the same place.
+    l.OnContextPopup = [this](vcl::TCustomControl*, vcl::TPoint P, bool& H) {
+        DoContextPopup(P == vcl::TPoint{-1, -1} ? P : vcl::TPoint{P.X + FListe->Left(), P.Y + FListe->Top()}, H);
+        H = true;
     };
     l.SurDecalageColonne = [this](vcl::TCustomControl*, int32_t D) {
         if (!FAscenseurH->Glissement())
@@ -516,11 +550,12 @@ void TOvSkinListe::DisposerControles() {
 
 void TOvSkinListe::AjusterCoinsArrondis() {
     FCoinArrondi = FAscenseurV->Visible() && FAscenseurH->Visible();
+    Arrondi().SetCoinsArrondis(FCoinArrondi ? TCoinsArrondis{TCoinsArrondisKind::akBasDroit} : TCoinsArrondis{});
     Invalidate();
 }
 
 void TOvSkinListe::Resize() {
-    TPanneauListe::Resize();
+    TOvPanelArrondi::Resize();
     if (FEnDestruction || !FAscenseurH)
         return;
     DisposerControles();
@@ -531,7 +566,7 @@ void TOvSkinListe::Resize() {
 void TOvSkinListe::Invalidate() {
     if (FEnDestruction)
         return;
-    TPanneauListe::Invalidate();
+    TOvPanelArrondi::Invalidate();
     if (FPanneauTri)
         FPanneauTri->Invalidate();
     for (auto& c : FCurseurs)
@@ -560,7 +595,7 @@ void TOvSkinListe::Paint() {
     // The skin is taken at the first paint, when the companion has none yet.
     if (FSkinnable && !FSkinnable->IsInitialized())
         FSkinnable->InitSiNecessaire();
-    TPanneauListe::Paint();
+    TOvPanelArrondi::Paint();
 }
 
 // ----------------------------------------------------------------- skin
@@ -597,13 +632,16 @@ void TOvSkinListe::InitialiserSkin(TOvbsSkinData* ASkinData) {
     if (!ASkinData)
         return;
     AppliquerCouleurs(ASkinData->SkinJeuxCouleurs(), CouleurCreationSkin(), CouleurTexteSkin());
-    auto recolorer = [&](TBoutonImageListe* B) {
-        if (!B || !B->Image())
+    auto recolorer = [&](TOvFlatBoutonImage* B) {
+        if (!B || !B->Bande())
             return;
         vcl::TBitmap copie;
-        copie.Assign(*B->Image());
+        copie.Assign(*B->Bande());
         AdapterImageAuSkin(copie);
+        // A new strip resizes the button: the area's layout is kept.
+        const vcl::TRect r{B->Left(), B->Top(), B->Left() + B->Width(), B->Top() + B->Height()};
         B->AffecterImage(&copie);
+        B->SetBounds(r.Left, r.Top, r.Width(), r.Height());
     };
     for (int b = 0; b < blNombre; ++b)
         recolorer(FAscenseurV->Bouton(TypeBoutonListe(b)).get());

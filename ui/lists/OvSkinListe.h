@@ -11,17 +11,24 @@
 // changed, and the screen sorts and redraws.
 
 #include "core/objects/ObjetInterfacable.h"
+#include "ui/controls/OvArrondi.h"
 #include "ui/controls/OvCouleurs.h"
+#include "ui/controls/OvFlatBoutonImage.h"
+#include "ui/controls/OvPopupMenu.h"
 #include "ui/controls/OvSkinnable.h"
+#include "ui/controls/OvbsSkinControles.h"
 #include "ui/lists/ControlesListe.h"
 #include "ui/lists/MenuContextuel.h"
-#include "ui/lists/MenuListe.h"
 #include "ui/lists/TevStringList.h"
+
+#include <QtCore/QStringList>
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <vector>
+
+class QImage;
 
 namespace vsm {
 
@@ -110,7 +117,7 @@ class TOvAscenseurListe : public TPanneauListe {
 public:
     TOvAscenseurListe(TOvSkinListe* AListe, bool AVertical);
     ~TOvAscenseurListe() override;
-    TBarreDefilementListe& Barre() { return *FBarre; }
+    TOvbsSkinScrollBar& Barre() { return *FBarre; }
     TTevStringList& ListeInterne() const;
     bool Glissement() const { return FGlissement; }
 
@@ -128,9 +135,9 @@ public:
     int32_t HauteurVisibleDefilable() const;
 
     // Buttons added by the screen.
-    TBoutonImageListe* AjouterBouton(int32_t APosition);
-    void RetirerBouton(TBoutonImageListe* ABouton);
-    const std::vector<std::unique_ptr<TBoutonImageListe>>& BoutonsAjoutes() const { return FBoutonsAjoutes; }
+    TOvFlatBoutonImage* AjouterBouton(int32_t APosition);
+    void RetirerBouton(TOvFlatBoutonImage* ABouton);
+    const std::vector<std::unique_ptr<TOvFlatBoutonImage>>& BoutonsAjoutes() const { return FBoutonsAjoutes; }
 
     // Mouse on the bar (press on the bar itself, and release).
     void AppuiBarre(bool ASurLaBarre);
@@ -141,8 +148,8 @@ protected:
     virtual bool ContenuVisible() const = 0;
     virtual void GlisserPouce() = 0;
     TOvSkinListe* FListe;
-    std::unique_ptr<TBarreDefilementListe> FBarre;
-    std::vector<std::unique_ptr<TBoutonImageListe>> FBoutonsAjoutes;
+    std::unique_ptr<TOvbsSkinScrollBar> FBarre;
+    std::vector<std::unique_ptr<TOvFlatBoutonImage>> FBoutonsAjoutes;
     bool FGlissement = false;
 };
 
@@ -175,17 +182,17 @@ public:
     void Disposer() override;
     void ActualiserPlage() override;
     void ActualiserPosition() override;
-    std::unique_ptr<TBoutonImageListe>& Bouton(TypeBoutonListe AType) { return FBoutons[AType]; }
+    std::unique_ptr<TOvFlatBoutonImage>& Bouton(TypeBoutonListe AType) { return FBoutons[AType]; }
     // Slots 0 to 4: levels; 5: without cumulation.
-    std::unique_ptr<TBoutonImageListe>& BoutonNiveau(int ASlot) { return FNiveaux[size_t(ASlot)]; }
+    std::unique_ptr<TOvFlatBoutonImage>& BoutonNiveau(int ASlot) { return FNiveaux[size_t(ASlot)]; }
 
 protected:
     bool ContenuVisible() const override;
     void GlisserPouce() override;
 
 private:
-    std::array<std::unique_ptr<TBoutonImageListe>, blNombre> FBoutons;
-    std::array<std::unique_ptr<TBoutonImageListe>, 6> FNiveaux;
+    std::array<std::unique_ptr<TOvFlatBoutonImage>, blNombre> FBoutons;
+    std::array<std::unique_ptr<TOvFlatBoutonImage>, 6> FNiveaux;
 };
 
 // -------------------------------------------------------------- sort keys
@@ -238,9 +245,77 @@ private:
     int32_t FDecalagePrise = 0;
 };
 
+// ------------------------------------------------------------------ hints
+
+// The application's hint window as the lists drive it: shown at a screen
+// point with the hint text of a control, or withdrawn. Tests install their
+// own; the default one is the platform's tooltip.
+struct TAfficheurHint {
+    std::function<void(vcl::TCustomControl* AControle, vcl::TPoint APointEcran)> Activer;
+    std::function<void()> Annuler;
+};
+// Installs AAfficheur (either part empty: the default one); gives the former.
+TAfficheurHint PoserAfficheurHint(TAfficheurHint AAfficheur);
+
+// ----------------------------------------------------------------- export
+
+// Replacement texts of the pictures the image cache hands out, so that a
+// cell that only draws a picture exports a text.
+struct IFournisseurTexteRemplacementImage : IInterface {
+    static constexpr TGUID IID = "{B268A32E-2232-4E78-A41A-84C91F311B9D}"_guid;
+    // The text registered for the image the graphic was made from; empty
+    // when the graphic is not the cache's or has no text.
+    virtual QString TexteRemplacement(const QImage& AGraphic) = 0;
+    virtual void EnregistrerTexteRemplacement(const QString& ATexte, const QString& ANomImage,
+                                              const QString& AClasseGraphique) = 0;
+};
+// The provider the lists' copy and export use: none until the application
+// sets it at start, cleared when it ends.
+IPtr<IFournisseurTexteRemplacementImage>& FournisseurTexteRemplacementImage();
+
+// Where a list goes in a group: the block-row (laid out one under the other)
+// and the slot in it (left to right), both from 0.
+struct TypePositionExportListe {
+    int32_t Rangee = 0;
+    int32_t Emplacement = 0;
+};
+
+struct TypeInfosExportListe {
+    TOvSkinListe* Liste = nullptr; // none: an empty slot
+    int32_t DecalageRow = 0;       // empty lines above the list's own
+    int32_t DecalageCol = 0;       // separators before each of its lines
+};
+
+// Lists that one screen shows as one table: copying any of them copies all,
+// laid out side by side and one under the other as on the screen.
+struct IGestionExportCSVMultiListes : IInterface {
+    static constexpr TGUID IID = "{319927A3-9A49-45B0-83EF-A3C4A8AD8A54}"_guid;
+    virtual void ExporterTexte(QChar ASeparateur, QString& ATexte) = 0;
+    virtual void AjouterListe(TOvSkinListe* AListe, TypePositionExportListe APosition, int32_t ADecalageRow,
+                              int32_t ADecalageCol) = 0;
+    // A list going away leaves its slot empty.
+    virtual void RetirerListe(TOvSkinListe* AListe) = 0;
+};
+
+class TGestionExportCSVMultiListes : public TObjetInterfacable, public IGestionExportCSVMultiListes {
+    VSM_INTERFACES(TObjetInterfacable, IGestionExportCSVMultiListes)
+public:
+    TGestionExportCSVMultiListes();
+    ~TGestionExportCSVMultiListes() override;
+    void ExporterTexte(QChar ASeparateur, QString& ATexte) override;
+    // A negative position is refused (nothing placed).
+    void AjouterListe(TOvSkinListe* AListe, TypePositionExportListe APosition, int32_t ADecalageRow,
+                      int32_t ADecalageCol) override;
+    void RetirerListe(TOvSkinListe* AListe) override;
+    const std::vector<std::vector<TypeInfosExportListe>>& Placements() const { return FPlacements; }
+
+private:
+    std::vector<std::vector<TypeInfosExportListe>> FPlacements;
+};
+
 // ------------------------------------------------------------------ panel
 
-class TOvSkinListe : public TPanneauListe {
+class TOvSkinListe : public TOvPanelArrondi {
 public:
     explicit TOvSkinListe(vcl::TCustomControl* AOwner = nullptr);
     ~TOvSkinListe() override;
@@ -250,6 +325,8 @@ public:
 
     TTevStringList& Liste() const { return *FListe; }
     TOvCustomSkinnable& OvSkinInformations() { return *FSkinnable; }
+    TColor Color() const { return TOvPanelArrondi::Color; }
+    void SetColor(TColor AValeur);
     TOvAscenseurVListe& AscenseurV() { return *FAscenseurV; }
     TOvAscenseurHListe& AscenseurH() { return *FAscenseurH; }
     TPanneauListe& PanneauTri() { return *FPanneauTri; }
@@ -445,8 +522,8 @@ public:
     bool BoutonPoubelleActif() const;
     void SetBoutonPoubelleActif(bool AValeur);
     void SetBoutonCrayonActif(bool AValeur);
-    TBoutonImageListe* AjouterBoutonAscenseur(bool AVertical, int32_t APosition);
-    void RetirerBoutonAscenseur(bool AVertical, TBoutonImageListe* ABouton);
+    TOvFlatBoutonImage* AjouterBoutonAscenseur(bool AVertical, int32_t APosition);
+    void RetirerBoutonAscenseur(bool AVertical, TOvFlatBoutonImage* ABouton);
     int32_t NombreNiveaux() const { return FNombreNiveaux; }
     void SetNombreNiveaux(int32_t AValeur);
     int32_t NiveauCourant() const { return FNiveauCourant; }
@@ -455,8 +532,18 @@ public:
     void SetAvecBoutonSansCumul(bool AValeur);
     QString HintBoutonNiveau(int32_t AK) const;
     void SetHintBoutonNiveau(int32_t AK, const QString& ATexte);
-    // The default copy of the list (its own copy is elsewhere); counts calls.
-    std::function<void(TOvSkinListe* ASender)> CopierListe;
+    // Puts the list, or its whole group, on the clipboard as text: cells
+    // separated by tabulations, lines ended by CR LF. ANomsColonnes receives
+    // the names of columns whose pictures have no text.
+    void CopierListe(QStringList* ANomsColonnes = nullptr);
+    // The list's text as the copy gives it, without the clipboard.
+    QString TexteCopie(QStringList* ANomsColonnes = nullptr);
+    // The list's lines for an export: one per row, cells joined by ASeparateur.
+    void ExtraireLignes(QChar ASeparateur, std::vector<QString>& ALignes, int32_t& ANombreColonnes,
+                        QStringList* ANomsColonnes = nullptr);
+    // The group the list belongs to, or none; the group lives as long as a
+    // list of it does.
+    IPtr<IGestionExportCSVMultiListes> GestionExportCSVMultiListes;
 
     // ---------------------------------------------------------- sorting
     int32_t NombreTris() const { return FNombreTris; }
@@ -469,7 +556,7 @@ public:
     void SetNomColTri(int32_t ANumero, const QString& AValeur);
     void ReplacerCurseursTri();
     void ConstruireMenuTri();
-    TMenuSurgissantListe* MenuTri() const { return FMenuTri.get(); }
+    TOvSkinPopupMenu* MenuTri() const { return FMenuTri.get(); }
     // The release of the left button on the sort panel, at AX in its coordinates.
     void CliquerPanneauTri(vcl::TMouseButton AButton, int AX, int AY);
     void SignalerChangementTri(TCurseurTri* ACurseur, bool ARelancer, int32_t ANouvelle, int32_t AAncienne);
@@ -513,12 +600,64 @@ public:
     // Hands the drag events of every owned control to the panel.
     void RedirigerGlisserDeposer(vcl::TCustomControl* AControle);
 
+    // ---------------------------------------- colours for the screens' drawing
+    // The skinned list that owns ASender (an inner list drawing with the skin's
+    // colours), or none.
+    static TOvSkinListe* ListeSkinneeDe(const vcl::TCustomControl* ASender);
+    // The background of a tree level; ANombreNiveaux -1: the list's own count.
+    // The deepest level (ANiveau = ANombreNiveaux) is the lightest.
+    static TColor CouleurFondNiveau(const vcl::TCustomControl* ASender, int32_t ANiveau,
+                                    int32_t ANombreNiveaux = -1);
+    static TColor CouleurFondTitre(const vcl::TCustomControl* ASender);
+    static TColor CouleurFondSkin(const vcl::TCustomControl* ASender, bool ASombre);
+    static TColor CouleurPoliceSkin(const vcl::TCustomControl* ASender, bool ASombre);
+    static TColor CouleurFondCelluleTitre(const vcl::TCustomControl* ASender);
+    static TColor CouleurPoliceCelluleTitre(const vcl::TCustomControl* ASender);
+    static TColor CouleurFonceeSkin(const vcl::TCustomControl* ASender);
+    static TColor CouleurBlancheSkin(const vcl::TCustomControl* ASender);
+    static TColor CouleurMoyenneSkin(const vcl::TCustomControl* ASender);
+    static void JeuCouleursListe(const vcl::TCustomControl* ASender, TJeuxCouleurs& AJeu);
+
+    // -------------------------------------------------------- popup menus
+    // The list's popup menu, made on first use and then the panel's PopupMenu.
+    TOvSkinPopupMenu* GetPopupMenuSkin();
+    // Replaces the kept reference only: attaches nothing, frees nothing.
+    void SetPopupMenuSkin(TOvSkinPopupMenu* AValeur) { FPopupMenuSkin = AValeur; }
+    // The context-menu builder over GetPopupMenuSkin, made on first use.
+    TMenuContextuel* GetMenuContextuel();
+
+    // -------------------------------------------------------------- hints
+    // The hint text of a cell (AColonne: display rank from 1; ALigne: line);
+    // may change the column name and add to the text's width.
+    std::function<QString(TOvSkinListe* ASender, int32_t AColonne, int32_t ALigne, QString& ANomCol,
+                          int32_t& ALargeurSup)>
+        SurAccederHint;
+    // True: the hint shows even when the text fits its column.
+    std::function<bool(TOvSkinListe* ASender, int32_t aNumLigne, const QString& aNomCol)> SurAutoriserHint;
+    // Decides the hint of the cell under (AX, AY), in the inner list's client
+    // coordinates; run on every mouse move over the inner list.
+    void ActualiserHint(int AX, int AY);
+    // Clears and withdraws the hint; the next move shows it again.
+    void OublierHint();
+    // The last cell whose hint was decided (display rank, line); (-1, -1) none.
+    vcl::TPoint MemoireHint() const { return FMemoireHint; }
+    // The drag ghost's colours when the screen gives none.
+    void CouleursFantomeParDefaut(TColor& ACouleurForme, TColor& ACouleurFond);
+
+    // ------------------------------------------------------- test drivers
+    // A left click at the centre of the first shown cell of a line, as the
+    // user gives it; nothing for a line out of view.
+    void CliquerLigne(int32_t ALigne);
+    // The same for each line; with more than one, Ctrl is held throughout.
+    void CliquerLignes(const std::vector<int32_t>& ALignes);
+
 protected:
     virtual std::unique_ptr<TTevStringList> CreerListe(vcl::TCustomControl* AOwner);
     virtual TColor CouleurCreationSkin() { return clWhite; }
     virtual TColor CouleurTexteSkin() { return FListe->CouleurTexteCreation(); }
     void Resize() override;
     void Paint() override;
+    void DoContextPopup(vcl::TPoint AMousePos, bool& AHandled) override;
     // Runs the rest of the construction (the virtual list maker included).
     void Construire();
 
@@ -527,9 +666,9 @@ private:
     friend class TCurseurTri;
     void Relier();
     void AppliquerCouleurs(const TJeuxCouleurs& AJeu, TColor ACreation, TColor ATexteCreation);
-    std::unique_ptr<TBoutonImageListe> CreerBouton(const QString& AImage);
+    std::unique_ptr<TOvFlatBoutonImage> CreerBouton(const QString& AImage);
     void ActualiserBoutonsNiveau();
-    void CliquerNiveau(TBoutonImageListe* ABouton);
+    void CliquerNiveau(TOvFlatBoutonImage* ABouton);
 
     bool FEnDestruction = false;
     bool FCoinArrondi = false;
@@ -542,7 +681,18 @@ private:
     std::unique_ptr<TInfosLibelle> FLibelleSelection;
     std::unique_ptr<TInfosZoneLibre> FZoneLibre;
     std::array<std::unique_ptr<TCurseurTri>, 2> FCurseurs;
-    std::unique_ptr<TMenuSurgissantListe> FMenuTri;
+    std::unique_ptr<TOvSkinPopupMenu> FMenuTri;
+    // The popup menu made by the list, and the one it uses (the same unless
+    // a screen replaced it).
+    std::unique_ptr<TOvSkinPopupMenu> FPopupMenuSkinPossede;
+    TOvSkinPopupMenu* FPopupMenuSkin = nullptr;
+    std::unique_ptr<TMenuContextuel> FMenuContextuel;
+    vcl::TPoint FMemoireHint{-1, -1};
+    // Where the click of a test driver happens.
+    bool CliquerLigneAvec(int32_t ALigne, vcl::TShiftState AShift);
+    // The context request goes to the parent, as the platform does with an
+    // unhandled one.
+    void PasserMenuAuParent(vcl::TPoint AMousePos);
     int32_t FNombreTris = 0;
     int32_t FNombreNiveaux = 0;
     int32_t FNiveauCourant = 0;

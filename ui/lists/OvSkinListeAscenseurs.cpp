@@ -42,17 +42,17 @@ const char* const cImagesNiveaux[] = {"CumulLight", "CumulClair", "CumulMoyen", 
 
 TOvAscenseurListe::TOvAscenseurListe(TOvSkinListe* AListe, bool AVertical) : TPanneauListe(AListe), FListe(AListe) {
     SetParent(AListe);
-    FBarre = std::make_unique<TBarreDefilementListe>(this, AVertical);
+    FBarre = std::make_unique<TOvbsSkinScrollBar>(this);
+    FBarre->SetVertical(AVertical);
     FBarre->SetParent(this);
     FBarre->SetTabStop(false);
-    FBarre->SkinDataName = AVertical ? QStringLiteral("vscrollbar") : QStringLiteral("hscrollbar");
     // A bar never moves while a cell is being edited.
-    FBarre->SurAutoriserPosition = [this] { return !ListeInterne().EditionEnCours(); };
-    FBarre->OnScroll = [this](TBarreDefilementListe*, int ACode) {
+    FBarre->SurRequeteChangementPosition = [this](TOvbsSkinScrollBar*) { return !ListeInterne().EditionEnCours(); };
+    FBarre->OnScroll = [this](TOvbsSkinScrollBar*, int ACode) {
         FGlissement = false;
         Defiler(ACode);
     };
-    FBarre->OnChange = [this](TBarreDefilementListe*) {
+    FBarre->OnChange = [this](vcl::TCustomControl*) {
         if (FGlissement)
             GlisserPouce();
     };
@@ -120,17 +120,17 @@ void TOvSkinListe::RecalerDebutAffichage() {
 }
 
 void TOvAscenseurListe::Defiler(int ACode) {
-    TBarreDefilementListe& b = *FBarre;
-    if (b.Max() <= b.PageSize())
+    TOvbsSkinScrollBar& b = *FBarre;
+    if (b.Max <= b.PageSize)
         return;
-    if (ACode != 0 && b.Position() + b.PageSize() - 1 >= b.Max())
+    if (ACode != 0 && b.Position + b.PageSize - 1 >= b.Max)
         return;
     const bool vertical = b.Vertical();
     int32_t haut;
     if (!vertical && ListeInterne().ColCount() == 1)
-        haut = b.Position();
+        haut = b.Position;
     else
-        haut = std::min(32767, vcl::MulDiv(b.Position(), 32767, b.Max() - b.PageSize()));
+        haut = std::min(32767, vcl::MulDiv(b.Position, 32767, b.Max - b.PageSize));
     ListeInterne().PerformScroll(vertical ? vcl::SB_VERT : vcl::SB_HORZ, ACode, haut);
 }
 
@@ -147,10 +147,10 @@ void TOvAscenseurListe::RelachementBarre() {
         FListe->SurFinNavigation(this);
 }
 
-TBoutonImageListe* TOvAscenseurListe::AjouterBouton(int32_t APosition) {
-    auto b = std::make_unique<TBoutonImageListe>(this);
+TOvFlatBoutonImage* TOvAscenseurListe::AjouterBouton(int32_t APosition) {
+    auto b = std::make_unique<TOvFlatBoutonImage>(this);
     b->SetParent(this);
-    TBoutonImageListe* r = b.get();
+    TOvFlatBoutonImage* r = b.get();
     if (APosition < 0 || APosition > int32_t(FBoutonsAjoutes.size()))
         FBoutonsAjoutes.push_back(std::move(b));
     else
@@ -159,7 +159,7 @@ TBoutonImageListe* TOvAscenseurListe::AjouterBouton(int32_t APosition) {
     return r;
 }
 
-void TOvAscenseurListe::RetirerBouton(TBoutonImageListe* ABouton) {
+void TOvAscenseurListe::RetirerBouton(TOvFlatBoutonImage* ABouton) {
     std::erase_if(FBoutonsAjoutes, [&](const auto& B) { return B.get() == ABouton; });
     Disposer();
 }
@@ -215,7 +215,7 @@ void TOvAscenseurHListe::ActualiserPlage() {
     const int32_t mx = std::max(1, LargeurColonnesDefilables());
     const int32_t page = std::max(1, std::min(LargeurVisibleDefilable(), mx));
     FBarre->SetRange(1, mx, page);
-    FBarre->SetEnabled(FBarre->Max() - FBarre->Min() >= FBarre->PageSize());
+    FBarre->SetEnabled(FBarre->Max - FBarre->Min >= FBarre->PageSize);
 }
 
 void TOvAscenseurHListe::ActualiserPosition() {
@@ -233,17 +233,17 @@ void TOvAscenseurHListe::GlisserPouce() {
     TTevStringList& L = ListeInterne();
     if (L.ColCount() == 1) {
         FGlissement = false;
-        L.PerformScroll(vcl::SB_HORZ, vcl::SB_THUMBTRACK, FBarre->Position());
+        L.PerformScroll(vcl::SB_HORZ, vcl::SB_THUMBTRACK, FBarre->Position);
         FGlissement = true;
         return;
     }
     const InfosDessin i = L.CalculerInfosFixes();
-    const int32_t fin = FBarre->Max() - FBarre->PageSize() + 1;
+    const int32_t fin = FBarre->Max - FBarre->PageSize + 1;
     int32_t total = 1;
     for (int32_t c = L.FixedCols(); c < L.ColCount(); ++c) {
         total += L.ColWidths(c) + i.LigneHorz;
-        if (total >= FBarre->Position()) {
-            L.SetLeftCol(FBarre->Position() == fin ? std::min(c + 1, L.ColCount() - 1) : c);
+        if (total >= FBarre->Position) {
+            L.SetLeftCol(FBarre->Position == fin ? std::min(c + 1, L.ColCount() - 1) : c);
             return;
         }
     }
@@ -274,7 +274,7 @@ void TOvAscenseurVListe::Disposer() {
     const bool design = FListe->Designing();
     const int a = Width() - 2;
     int y = 1;
-    auto visible = [](const std::unique_ptr<TBoutonImageListe>& B) { return B && B->Visible(); };
+    auto visible = [](const std::unique_ptr<TOvFlatBoutonImage>& B) { return B && B->Visible(); };
     if (FBoutons[blCle]) {
         Placer(FBoutons[blCle].get(), visible(FBoutons[blCle]), design, 1, 1, a, a);
         if (visible(FBoutons[blCle]))
@@ -318,7 +318,7 @@ void TOvAscenseurVListe::ActualiserPlage() {
     const int32_t mx = std::max(1, HauteurLignesDefilables());
     const int32_t page = std::max(1, std::min(HauteurVisibleDefilable(), mx));
     FBarre->SetRange(1, mx, page);
-    FBarre->SetEnabled(FBarre->Max() - FBarre->Min() >= FBarre->PageSize());
+    FBarre->SetEnabled(FBarre->Max - FBarre->Min >= FBarre->PageSize);
 }
 
 void TOvAscenseurVListe::ActualiserPosition() {
@@ -331,12 +331,12 @@ void TOvAscenseurVListe::ActualiserPosition() {
 void TOvAscenseurVListe::GlisserPouce() {
     TTevStringList& L = ListeInterne();
     const InfosDessin i = L.CalculerInfosFixes();
-    const int32_t fin = FBarre->Max() - FBarre->PageSize() + 1;
+    const int32_t fin = FBarre->Max - FBarre->PageSize + 1;
     int32_t total = 1;
     for (int32_t r = L.FixedRows(); r < L.RowCount(); ++r) {
         total += L.RowHeights(r) + i.LigneVert;
-        if (total >= FBarre->Position()) {
-            L.SetTopRow(FBarre->Position() == fin ? std::min(r + 1, L.RowCount() - 1) : r);
+        if (total >= FBarre->Position) {
+            L.SetTopRow(FBarre->Position == fin ? std::min(r + 1, L.RowCount() - 1) : r);
             return;
         }
     }
@@ -345,8 +345,8 @@ void TOvAscenseurVListe::GlisserPouce() {
 
 // ------------------------------------------------------ buttons of the list
 
-std::unique_ptr<TBoutonImageListe> TOvSkinListe::CreerBouton(const QString& AImage) {
-    auto b = std::make_unique<TBoutonImageListe>(FAscenseurV.get());
+std::unique_ptr<TOvFlatBoutonImage> TOvSkinListe::CreerBouton(const QString& AImage) {
+    auto b = std::make_unique<TOvFlatBoutonImage>(FAscenseurV.get());
     b->SetParent(FAscenseurV.get());
     b->ShowHint = true;
     b->SetBounds(1, 1, 15, 15);
@@ -354,6 +354,8 @@ std::unique_ptr<TBoutonImageListe> TOvSkinListe::CreerBouton(const QString& AIma
     if (SkinInitialise())
         AdapterImageAuSkin(*image);
     b->AffecterImage(image.get());
+    // The picture sets the button's size; the list's buttons are 15 by 15.
+    b->SetBounds(1, 1, 15, 15);
     return b;
 }
 
@@ -363,14 +365,14 @@ bool TOvSkinListe::AvecBouton(TypeBoutonListe AType) const {
 }
 
 void TOvSkinListe::SetAvecBouton(TypeBoutonListe AType, bool AValeur) {
-    std::unique_ptr<TBoutonImageListe>& b = FAscenseurV->Bouton(AType);
+    std::unique_ptr<TOvFlatBoutonImage>& b = FAscenseurV->Bouton(AType);
     if (!AValeur) {
         b.reset();
     } else {
         static const char* const images[] = {"ClefPourListe",     "CrayonPourListe", "PoubellePourListe",
                                              "DeployerPourListe", "BtnListeVide",    "CopierPourListe"};
         b = CreerBouton(QString::fromLatin1(images[AType]));
-        TBoutonImageListe* bouton = b.get();
+        TOvFlatBoutonImage* bouton = b.get();
         auto relais = [this](const TEvenement& E) {
             return [this, &E](vcl::TCustomControl*) {
                 if (E)
@@ -382,21 +384,21 @@ void TOvSkinListe::SetAvecBouton(TypeBoutonListe AType, bool AValeur) {
             b->OnClick = relais(OnBoutonCleClick);
             break;
         case blCrayon:
-            b->GroupIndex = 1;
+            b->SetGroupIndex(1);
             b->OnClick = [this, bouton](vcl::TCustomControl*) {
                 if (SaisieEnCours(false))
                     return;
                 if (OnBoutonCrayonClick)
                     OnBoutonCrayonClick(this);
-                bouton->Down = false;
+                bouton->SetDown(false);
             };
             break;
         case blPoubelle:
             b->OnClick = relais(OnBoutonPoubelleClick);
             break;
         case blDeploiement:
-            b->GroupIndex = 2;
-            b->AllowAllUp = true;
+            b->SetGroupIndex(2);
+            b->SetAllowAllUp(true);
             b->OnClick = [this](vcl::TCustomControl*) {
                 if (!OnBoutonDeploiementClick)
                     return;
@@ -405,9 +407,9 @@ void TOvSkinListe::SetAvecBouton(TypeBoutonListe AType, bool AValeur) {
             };
             break;
         case blStat:
-            b->GroupIndex = 3;
-            b->AllowAllUp = true;
-            b->Caption = QStringLiteral("%");
+            b->SetGroupIndex(3);
+            b->SetAllowAllUp(true);
+            b->SetCaption(QStringLiteral("%"));
             b->Font().Name = QStringLiteral("Arial");
             b->Font().Height = -12;
             b->Font().Style = vcl::TFontStyles{vcl::TFontStyle::fsBold};
@@ -423,8 +425,8 @@ void TOvSkinListe::SetAvecBouton(TypeBoutonListe AType, bool AValeur) {
             b->OnClick = [this](vcl::TCustomControl*) {
                 if (SurCopierListe)
                     SurCopierListe(this);
-                else if (CopierListe)
-                    CopierListe(this);
+                else
+                    CopierListe(nullptr);
             };
             break;
         default:
@@ -437,22 +439,22 @@ void TOvSkinListe::SetAvecBouton(TypeBoutonListe AType, bool AValeur) {
 
 bool TOvSkinListe::EstDeployee() const {
     const auto& b = FAscenseurV->Bouton(blDeploiement);
-    return b && b->Down;
+    return b && b->EstEnfonce();
 }
 
 void TOvSkinListe::SetEstDeployee(bool AValeur) {
     if (auto& b = FAscenseurV->Bouton(blDeploiement))
-        b->Down = AValeur;
+        b->SetDown(AValeur);
 }
 
 bool TOvSkinListe::EstStatistique() const {
     const auto& b = FAscenseurV->Bouton(blStat);
-    return b && b->Down;
+    return b && b->EstEnfonce();
 }
 
 void TOvSkinListe::SetEstStatistique(bool AValeur) {
     if (auto& b = FAscenseurV->Bouton(blStat))
-        b->Down = AValeur;
+        b->SetDown(AValeur);
 }
 
 void TOvSkinListe::SetHintBoutonCle(const QString& ATexte) {
@@ -479,26 +481,26 @@ void TOvSkinListe::SetHintBoutonDeploiement(const QString& ATexte) {
 
 bool TOvSkinListe::BoutonPoubelleActif() const {
     const auto& b = FAscenseurV->Bouton(blPoubelle);
-    return b && b->Enabled;
+    return b && b->Enabled();
 }
 
 void TOvSkinListe::SetBoutonPoubelleActif(bool AValeur) {
     if (auto& b = FAscenseurV->Bouton(blPoubelle))
-        b->Enabled = AValeur;
+        b->SetEnabled(AValeur);
     FAscenseurV->MettreAJour();
 }
 
 void TOvSkinListe::SetBoutonCrayonActif(bool AValeur) {
     if (auto& b = FAscenseurV->Bouton(blCrayon))
-        b->Enabled = AValeur;
+        b->SetEnabled(AValeur);
     FAscenseurV->MettreAJour();
 }
 
-TBoutonImageListe* TOvSkinListe::AjouterBoutonAscenseur(bool AVertical, int32_t APosition) {
+TOvFlatBoutonImage* TOvSkinListe::AjouterBoutonAscenseur(bool AVertical, int32_t APosition) {
     return AVertical ? FAscenseurV->AjouterBouton(APosition) : FAscenseurH->AjouterBouton(APosition);
 }
 
-void TOvSkinListe::RetirerBoutonAscenseur(bool AVertical, TBoutonImageListe* ABouton) {
+void TOvSkinListe::RetirerBoutonAscenseur(bool AVertical, TOvFlatBoutonImage* ABouton) {
     if (AVertical)
         FAscenseurV->RetirerBouton(ABouton);
     else
@@ -507,7 +509,7 @@ void TOvSkinListe::RetirerBoutonAscenseur(bool AVertical, TBoutonImageListe* ABo
 
 // --------------------------------------------------------------- levels
 
-void TOvSkinListe::CliquerNiveau(TBoutonImageListe* ABouton) {
+void TOvSkinListe::CliquerNiveau(TOvFlatBoutonImage* ABouton) {
     if (ABouton->Tag == 5)
         SetNiveauCourant(0);
     else
@@ -533,7 +535,7 @@ void TOvSkinListe::SetNombreNiveaux(int32_t AValeur) {
             b->Font().Height = -11;
             b->Font().Style = vcl::TFontStyles{vcl::TFontStyle::fsBold};
             b->Font().Color = clBlack;
-            TBoutonImageListe* bouton = b.get();
+            TOvFlatBoutonImage* bouton = b.get();
             b->OnClick = [this, bouton](vcl::TCustomControl*) { CliquerNiveau(bouton); };
             FAscenseurV->BoutonNiveau(s) = std::move(b);
         }
@@ -549,7 +551,7 @@ void TOvSkinListe::SetNombreNiveaux(int32_t AValeur) {
 void TOvSkinListe::ActualiserBoutonsNiveau() {
     for (int s = 0; s < 5; ++s)
         if (auto& b = FAscenseurV->BoutonNiveau(s); b && b->Visible())
-            b->Caption = QString::number(FNombreNiveaux - s);
+            b->SetCaption(QString::number(FNombreNiveaux - s));
 }
 
 void TOvSkinListe::SetNiveauCourant(int32_t AValeur) {
@@ -574,7 +576,7 @@ void TOvSkinListe::SetAvecBoutonSansCumul(bool AValeur) {
     } else {
         b = CreerBouton(QStringLiteral("CumulSans"));
         b->Tag = 5;
-        TBoutonImageListe* bouton = b.get();
+        TOvFlatBoutonImage* bouton = b.get();
         b->OnClick = [this, bouton](vcl::TCustomControl*) { CliquerNiveau(bouton); };
         b->SetVisible(AValeur);
     }

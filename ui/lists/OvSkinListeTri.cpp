@@ -289,7 +289,7 @@ void TOvSkinListe::ConstruireMenuTri() {
     if (!FMenuTri) {
         if (FNombreTris < 2)
             return;
-        FMenuTri = std::make_unique<TMenuSurgissantListe>();
+        FMenuTri = std::make_unique<TOvSkinPopupMenu>(this);
         FMenuTri->AutoPopup = false;
         FMenuTri->Degrade = false;
         FMenuTri->BarWidth = 10;
@@ -302,14 +302,14 @@ void TOvSkinListe::ConstruireMenuTri() {
         FMenuTri->SelectedColor = jeu.CouleurFoncee;
         FPanneauTri->PopupMenu = FMenuTri.get();
     }
-    TElementMenu& racine = FMenuTri->Items();
+    vcl::TMenuItem& racine = FMenuTri->Items();
     racine.Clear();
     for (int32_t n = 1; n <= FNombreTris; ++n) {
-        TElementMenu* e = racine.Add(FMenuTri->CreerElement());
+        vcl::TMenuItem* e = racine.Add(QString());
         const QString libelle = LibelleTri(n);
         e->Caption = libelle.isEmpty() ? QStringLiteral("Trier") : libelle;
         e->Tag = n;
-        e->OnClick = [this](TElementMenu* AItem) {
+        e->OnClick = [this](vcl::TMenuItem* AItem) {
             TriUtilisateur = true;
             CurseurTri(AItem->Tag)->SetNomCol(NomColonneClicTri);
             TriUtilisateur = false;

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace vsm;
 
 namespace {
@@ -126,6 +128,82 @@ TEST_F(ControlesSkin, SkinPrisAuPremierEffacement) {
     liste.Widget()->render(&image); // paints, erasing the background first
     EXPECT_TRUE(liste.Skinnable().IsInitialized());
     compagnon.MarquerDestruction();
+}
+
+// A vertical bar 17 wide and 117 high: arrows of 17 at each end, a track of
+// 83 between them.
+class BarreDefilement : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Barre.SetVertical(true);
+        Barre.SetBounds(0, 0, 17, 117);
+        Barre.SetRange(1, 1000, 100);
+        Barre.OnScroll = [this](TOvbsSkinScrollBar*, int ACode) { Codes.push_back(ACode); };
+        Barre.OnChange = [this](vcl::TCustomControl*) { ++Changements; };
+    }
+    void Clic(int AY) {
+        Barre.PerformMouseDown(vcl::TMouseButton::mbLeft, vcl::ssLeft, 8, AY);
+        Barre.PerformMouseUp(vcl::TMouseButton::mbLeft, 0, 8, AY);
+    }
+    TOvbsSkinScrollBar Barre;
+    std::vector<int> Codes;
+    int Changements = 0;
+};
+
+TEST_F(BarreDefilement, PositionStaysWithinTheRangeLessThePage) {
+    EXPECT_EQ(Barre.SkinDataName(), QStringLiteral("vscrollbar"));
+    EXPECT_TRUE(Barre.SetPosition(5000));
+    EXPECT_EQ(Barre.Position, 901);
+    EXPECT_EQ(Changements, 1);
+    EXPECT_TRUE(Barre.SetPosition(901)); // no change, no event
+    EXPECT_EQ(Changements, 1);
+    // A smaller range clamps the position without any event.
+    Barre.SetRange(1, 300, 100);
+    EXPECT_EQ(Barre.Position, 201);
+    EXPECT_EQ(Changements, 1);
+    // A page larger than the range is cut to it.
+    Barre.SetRange(1, 50, 80);
+    EXPECT_EQ(Barre.PageSize, 50);
+    EXPECT_EQ(Barre.Position, 1);
+}
+
+TEST_F(BarreDefilement, RefusedChangeLeavesTheThumbWhereItIs) {
+    bool permis = false;
+    Barre.SurRequeteChangementPosition = [&](TOvbsSkinScrollBar*) { return permis; };
+    EXPECT_FALSE(Barre.SetPosition(300));
+    EXPECT_EQ(Barre.Position, 1);
+    EXPECT_EQ(Changements, 0);
+    permis = true;
+    EXPECT_TRUE(Barre.SetPosition(300));
+    EXPECT_EQ(Barre.Position, 300);
+}
+
+TEST_F(BarreDefilement, ClicksGiveArrowAndPageCodesWithoutMovingTheThumb) {
+    Barre.SetPosition(450); // the thumb sits in the middle of the track
+    const vcl::TRect pouce = Barre.RectanglePouce();
+    Clic(5);
+    Clic(112);
+    Clic(pouce.Top - 2);
+    Clic(pouce.Bottom + 2);
+    EXPECT_EQ(Codes, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(Barre.Position, 450);
+    Barre.SetEnabled(false);
+    Clic(5);
+    EXPECT_EQ(Codes.size(), 4u);
+}
+
+TEST_F(BarreDefilement, DraggingTheThumbMovesThePositionToTheEnds) {
+    const vcl::TRect pouce = Barre.RectanglePouce();
+    EXPECT_EQ(pouce.Top, 17);
+    Barre.PerformMouseDown(vcl::TMouseButton::mbLeft, vcl::ssLeft, 8, pouce.Top + 2);
+    Barre.PerformMouseMove(vcl::ssLeft, 8, 200);
+    EXPECT_EQ(Barre.Position, 901);
+    Barre.PerformMouseMove(vcl::ssLeft, 8, -50);
+    EXPECT_EQ(Barre.Position, 1);
+    Barre.PerformMouseUp(vcl::TMouseButton::mbLeft, 0, 8, 0);
+    Barre.PerformMouseMove(0, 8, 200); // released: nothing follows the mouse
+    EXPECT_EQ(Barre.Position, 1);
+    EXPECT_TRUE(Codes.empty());
 }
 
 } // namespace

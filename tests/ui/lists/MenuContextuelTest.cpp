@@ -16,11 +16,17 @@ namespace {
 
 class MenuContextuel : public ::testing::Test {
 protected:
-    TMenuSurgissantListe Popup;
+    // Menus open without a window here: nothing is chosen.
+    void SetUp() override {
+        FAfficheur = vcl::TMenuPopup::PoserAfficheur([](vcl::TMenuPopup&, vcl::TPoint) { return nullptr; });
+    }
+    void TearDown() override { vcl::TMenuPopup::PoserAfficheur(FAfficheur); }
+    vcl::TMenuPopup::TAfficheurMenu FAfficheur;
+    TOvPopupMenu Popup;
     std::unique_ptr<TMenuContextuel> Menu{Creer<TMenuContextuel>(&Popup)};
 
-    TElementMenu* Element(uint32_t AGroupe, uint32_t ARang, const QString& ACaption) {
-        TElementMenu* e = Menu->NouvelElement(AGroupe, ARang);
+    vcl::TMenuItem* Element(uint32_t AGroupe, uint32_t ARang, const QString& ACaption) {
+        vcl::TMenuItem* e = Menu->NouvelElement(AGroupe, ARang);
         e->Caption = ACaption;
         return e;
     }
@@ -29,7 +35,7 @@ protected:
         Popup.Popup(0, 0);
         QStringList r;
         for (int32_t i = 0; i < Popup.Items().Count(); ++i) {
-            const TElementMenu* e = Popup.Items().Items(i);
+            const vcl::TMenuItem* e = Popup.Items().Items(i);
             r << (e->Visible ? e->Caption : QStringLiteral("[%1]").arg(e->Caption));
         }
         return r;
@@ -51,11 +57,13 @@ TEST_F(MenuContextuel, SortsByGroupRankThenCaptionAndSeparatesGroups) {
 }
 
 TEST_F(MenuContextuel, ShowsCopiesThatFollowTheSourceItems) {
-    TElementMenu* e = Element(1, 1, QStringLiteral("Avant"));
+    vcl::TMenuItem* e = Element(1, 1, QStringLiteral("Avant"));
     int clics = 0;
-    e->OnClick = [&](TElementMenu*) { ++clics; };
+    e->OnClick = [&](vcl::TMenuItem*) { ++clics; };
     EXPECT_EQ(Ouvrir(), QStringList{"Avant"});
     EXPECT_NE(Popup.Items().Items(0), e);
+    Popup.Items().Items(0)->Click();
+    EXPECT_EQ(clics, 1);
     e->Caption = QStringLiteral("Après");
     e->Enabled = false;
     EXPECT_EQ(Ouvrir(), QStringList{"Après"});
@@ -67,19 +75,18 @@ TEST_F(MenuContextuel, ShowsCopiesThatFollowTheSourceItems) {
 }
 
 TEST_F(MenuContextuel, HiddenItemsAndItemsUnderADisabledParentAreHidden) {
-    TElementMenu* cache = Element(1, 1, QStringLiteral("cache"));
+    vcl::TMenuItem* cache = Element(1, 1, QStringLiteral("cache"));
     cache->Visible = false;
-    TElementMenu parent;
+    vcl::TMenuItem parent;
     parent.Enabled = false;
-    TElementMenu* enfant = parent.Add(std::make_unique<TElementMenu>());
-    enfant->Caption = QStringLiteral("enfant");
+    vcl::TMenuItem* enfant = parent.Add(QStringLiteral("enfant"));
     Menu->AjouterElement(enfant, 1, 2);
     EXPECT_EQ(Ouvrir(), (QStringList{"[cache]", "[enfant]"}));
 }
 
 TEST_F(MenuContextuel, SubmenuIsSortedAndHiddenWhenAllItsEntriesAre) {
     TMenuContextuelItem* sous = Menu->Liste().AjouterDeployable(QStringLiteral("Plus"), 1, 1);
-    TElementMenu a, b, c;
+    vcl::TMenuItem a, b, c;
     a.Caption = QStringLiteral("a");
     b.Caption = QStringLiteral("b");
     c.Caption = QStringLiteral("c");
@@ -87,7 +94,7 @@ TEST_F(MenuContextuel, SubmenuIsSortedAndHiddenWhenAllItsEntriesAre) {
     sous->ListeSousMenus()->Ajouter(&b, 1, 2);
     sous->ListeSousMenus()->Ajouter(&a, 1, 1);
     EXPECT_EQ(Ouvrir(), QStringList{"Plus"});
-    const TElementMenu* plus = Popup.Items().Items(0);
+    const vcl::TMenuItem* plus = Popup.Items().Items(0);
     QStringList enfants;
     for (int32_t i = 0; i < plus->Count(); ++i)
         enfants << plus->Items(i)->Caption;
@@ -102,9 +109,9 @@ TEST_F(MenuContextuel, DisabledEntryShowsItsDisabledImage) {
         int32_t ImageSource, ImageInd, Attendue;
     };
     for (const Cas& c : {Cas{false, 3, -1, 7}, Cas{true, 3, -1, 3}, Cas{true, 3, 5, 5}, Cas{false, -1, -1, -1}}) {
-        TMenuSurgissantListe popup;
+        TOvPopupMenu popup;
         std::unique_ptr<TMenuContextuel> menu{Creer<TMenuContextuel>(&popup)};
-        TElementMenu source;
+        vcl::TMenuItem source;
         source.Enabled = c.Actif;
         source.ImageIndex = c.ImageSource;
         menu->Liste().Ajouter(&source, 1, 1, QStringLiteral("x"), c.ImageInd, 7);
@@ -115,9 +122,9 @@ TEST_F(MenuContextuel, DisabledEntryShowsItsDisabledImage) {
 
 TEST_F(MenuContextuel, CopiesChosenGroupsFromAnotherList) {
     TListeMenuContextuelItem source;
-    TListeImagesMenu images;
+    vcl::TImageList images;
     source.ImageList = &images;
-    TElementMenu a, b;
+    vcl::TMenuItem a, b;
     a.Caption = QStringLiteral("a");
     b.Caption = QStringLiteral("b");
     source.Ajouter(&a, 1, 1);
@@ -161,8 +168,11 @@ TEST_F(MenuContextuel, TakesItsColoursFromTheSkinOfTheControl) {
 TEST_F(MenuContextuel, WithoutSkinTheColoursStay) {
     vcl::TCustomControl controle;
     Popup.PopupComponent = &controle;
+    Popup.Degrade = false;
+    Popup.Color = 0x123456;
     Ouvrir();
     EXPECT_FALSE(Popup.Degrade);
+    EXPECT_EQ(Popup.Color, 0x123456);
 }
 
 } // namespace

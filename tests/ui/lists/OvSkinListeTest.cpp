@@ -10,6 +10,12 @@ using namespace vsm;
 
 namespace {
 
+// A left click with the mouse, as the user gives it.
+void Cliquer(vcl::TCustomControl* AControle) {
+    AControle->PerformMouseDown(vcl::TMouseButton::mbLeft, vcl::ssLeft, 1, 1);
+    AControle->PerformMouseUp(vcl::TMouseButton::mbLeft, 0, 1, 1);
+}
+
 class SkinListe : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { essai::AssurerApplicationGraphique(); }
@@ -64,6 +70,11 @@ TEST_F(SkinListe, LayoutFollowsTheShownAreas) {
         EXPECT_EQ(L->Liste().Left(), 1);
         EXPECT_EQ(L->Liste().Top(), 1);
         EXPECT_EQ(L->CoinArrondi(), c.Arrondi) << int(c.Barres);
+        // The panel's outline: the bottom-right corner only, radius 8.
+        EXPECT_EQ(L->GetCoinsArrondis(),
+                  c.Arrondi ? TCoinsArrondis{TCoinsArrondisKind::akBasDroit} : TCoinsArrondis{})
+            << int(c.Barres);
+        EXPECT_EQ(L->GetRayonCourbure(), 8);
     }
 }
 
@@ -204,7 +215,7 @@ TEST_F(SkinListe, SkinGivesItsColoursToThePanelTheListAndTheCounters) {
 
 TEST_F(SkinListe, HorizontalAreaLinesUpCountersButtonsAndBar) {
     L->SetBounds(0, 0, 300, 200);
-    TBoutonImageListe* b = L->AjouterBoutonAscenseur(false, -1);
+    TOvFlatBoutonImage* b = L->AjouterBoutonAscenseur(false, -1);
     TOvAscenseurHListe& h = L->AscenseurH();
     // Selection counter (20) first, then the extraction counter (50).
     EXPECT_EQ(h.Etiquette2()->Left(), 1);
@@ -254,10 +265,10 @@ TEST_F(SkinListeDefilement, SingleColumnListScrollsByPixels) {
     L->SetColWidths(0, 1000);
     L->AscenseurV().ActualiserPlage();
     TOvAscenseurHListe& h = L->AscenseurH();
-    EXPECT_EQ(h.Barre().Max(), 1000);
+    EXPECT_EQ(h.Barre().Max, 1000);
     h.Barre().SetPosition(7);
     h.ActualiserPosition();
-    EXPECT_EQ(h.Barre().Position(), 7); // left alone
+    EXPECT_EQ(h.Barre().Position, 7); // left alone
 }
 
 TEST_F(SkinListeDefilement, GrowingThePanelPullsTheFirstColumnBack) {
@@ -272,49 +283,49 @@ TEST_F(SkinListeDefilement, GrowingThePanelPullsTheFirstColumnBack) {
 }
 
 TEST_F(SkinListeDefilement, VerticalBarMeasuresTheScrollableRows) {
-    TBarreDefilementListe& b = L->AscenseurV().Barre();
+    TOvbsSkinScrollBar& b = L->AscenseurV().Barre();
     // 49 rows of 19 + 48 lines of 1.
-    EXPECT_EQ(b.Max(), 49 * 19 + 48);
-    EXPECT_EQ(b.Min(), 1);
-    EXPECT_EQ(b.PageSize(), L->Liste().Height() - 20);
+    EXPECT_EQ(b.Max, 49 * 19 + 48);
+    EXPECT_EQ(b.Min, 1);
+    EXPECT_EQ(b.PageSize, L->Liste().Height() - 20);
     EXPECT_TRUE(b.Enabled());
     L->SetTopRow(4);
-    EXPECT_EQ(b.Position(), 1 + 3 * 20);
+    EXPECT_EQ(b.Position, 1 + 3 * 20);
 }
 
 TEST_F(SkinListeDefilement, ArrowsScrollUntilTheEndOfTheBar) {
-    TBarreDefilementListe& b = L->AscenseurV().Barre();
-    b.Cliquer(1);
+    TOvbsSkinScrollBar& b = L->AscenseurV().Barre();
+    b.Defiler(1);
     EXPECT_EQ(L->GetTopRow(), 2);
     L->SetTopRow(L->RowCount() - 1);
     L->AscenseurV().ActualiserPlage(); // pulled back to the last full page
     const int32_t fin = L->GetTopRow();
     EXPECT_LT(fin, L->RowCount() - 1);
-    EXPECT_GE(b.Position() + b.PageSize() - 1, b.Max());
-    b.Cliquer(1);
-    b.Cliquer(3);
+    EXPECT_GE(b.Position + b.PageSize - 1, b.Max);
+    b.Defiler(1);
+    b.Defiler(3);
     EXPECT_EQ(L->GetTopRow(), fin);
-    b.Cliquer(0);
+    b.Defiler(0);
     EXPECT_EQ(L->GetTopRow(), fin - 1);
 }
 
 TEST_F(SkinListeDefilement, WithEveryRowVisibleTheBarIsDisabledAndSendsNothing) {
     L->SetRowCount(3);
     L->AscenseurV().ActualiserPlage();
-    TBarreDefilementListe& b = L->AscenseurV().Barre();
+    TOvbsSkinScrollBar& b = L->AscenseurV().Barre();
     EXPECT_FALSE(b.Enabled());
-    b.Cliquer(1);
+    b.Defiler(1);
     EXPECT_EQ(L->GetTopRow(), 1);
 }
 
 TEST_F(SkinListeDefilement, DraggingTheThumbToItsEndShowsTheLastRows) {
     TOvAscenseurVListe& a = L->AscenseurV();
-    TBarreDefilementListe& b = a.Barre();
+    TOvbsSkinScrollBar& b = a.Barre();
     a.AppuiBarre(true);
     // The first row whose end reaches the position.
     b.SetPosition(41);
     EXPECT_EQ(L->GetTopRow(), 2);
-    b.SetPosition(b.Max());
+    b.SetPosition(b.Max);
     a.RelachementBarre();
     const TListCoord max = L->Liste().CalculerHautGaucheMax(TListCoord{5, 49});
     EXPECT_EQ(L->GetTopRow(), max.Y);
@@ -324,11 +335,11 @@ TEST_F(SkinListeDefilement, BarsStayWhileACellIsEdited) {
     struct Liste : TTevStringList {
         using TTevStringList::FEditionEnCours;
     };
-    TBarreDefilementListe& b = L->AscenseurV().Barre();
-    const int32_t avant = b.Position();
+    TOvbsSkinScrollBar& b = L->AscenseurV().Barre();
+    const int32_t avant = b.Position;
     static_cast<Liste&>(L->Liste()).FEditionEnCours = true;
     EXPECT_FALSE(b.SetPosition(avant + 40));
-    EXPECT_EQ(b.Position(), avant);
+    EXPECT_EQ(b.Position, avant);
     static_cast<Liste&>(L->Liste()).FEditionEnCours = false;
 }
 
@@ -337,12 +348,12 @@ TEST_F(SkinListe, LevelsMakeTheirButtonsAndSetTheCurrentLevel) {
     EXPECT_EQ(L->NiveauCourant(), 1);
     QStringList captions;
     for (int s = 2; s >= 0; --s) // the last slot is shown first
-        captions << L->AscenseurV().BoutonNiveau(s)->Caption;
+        captions << L->AscenseurV().BoutonNiveau(s)->Caption();
     EXPECT_EQ(captions, (QStringList{"1", "2", "3"}));
     EXPECT_LT(L->AscenseurV().BoutonNiveau(2)->Top(), L->AscenseurV().BoutonNiveau(0)->Top());
     int clics = 0;
     L->OnBoutonNiveauClick = [&](vcl::TCustomControl*) { ++clics; };
-    L->AscenseurV().BoutonNiveau(1)->Click(); // captioned "2"
+    Cliquer(L->AscenseurV().BoutonNiveau(1).get()); // captioned "2"
     EXPECT_EQ(L->NiveauCourant(), 2);
     EXPECT_EQ(clics, 1);
 
@@ -365,19 +376,19 @@ TEST_F(SkinListe, PencilClickIsDroppedWhileAnEntryIsOpen) {
     L->OnBoutonCrayonClick = [&](vcl::TCustomControl*) { ++clics; };
     bool enSaisie = true;
     TTestSaisieEnCours ancien = ChangerTestSaisieEnCours([&] { return enSaisie; });
-    L->AscenseurV().Bouton(blCrayon)->Click();
+    Cliquer(L->AscenseurV().Bouton(blCrayon).get());
     EXPECT_EQ(clics, 0);
     enSaisie = false;
-    L->AscenseurV().Bouton(blCrayon)->Click();
+    Cliquer(L->AscenseurV().Bouton(blCrayon).get());
     EXPECT_EQ(clics, 1);
-    EXPECT_FALSE(L->AscenseurV().Bouton(blCrayon)->Down);
+    EXPECT_FALSE(L->AscenseurV().Bouton(blCrayon)->EstEnfonce());
     ChangerTestSaisieEnCours(ancien);
     DrapeauxSaisie = 0;
 }
 
 TEST_F(SkinListe, AddedButtonsGoWhereAsked) {
-    TBoutonImageListe* a = L->AjouterBoutonAscenseur(true, -1);
-    TBoutonImageListe* b = L->AjouterBoutonAscenseur(true, 0);
+    TOvFlatBoutonImage* a = L->AjouterBoutonAscenseur(true, -1);
+    TOvFlatBoutonImage* b = L->AjouterBoutonAscenseur(true, 0);
     ASSERT_EQ(L->AscenseurV().BoutonsAjoutes().size(), 2u);
     EXPECT_EQ(L->AscenseurV().BoutonsAjoutes()[0].get(), b);
     L->RetirerBoutonAscenseur(true, b);
@@ -459,14 +470,20 @@ TEST_F(SkinListeTri, SortMenuOffersEachKey) {
     L->SetNombreTris(2);
     L->SetLibelleTri(1, QStringLiteral("Nom"));
     ASSERT_TRUE(L->MenuTri());
-    TElementMenu& m = L->MenuTri()->Items();
+    vcl::TMenuItem& m = L->MenuTri()->Items();
     ASSERT_EQ(m.Count(), 2);
     EXPECT_EQ(m.Items(0)->Caption, QStringLiteral("Nom"));
     EXPECT_EQ(m.Items(1)->Caption, QStringLiteral("Trier"));
     L->SetNomColTri(1, QStringLiteral("A"));
     L->SetNomColTri(2, QStringLiteral("B"));
+    int ouvertures = 0;
+    auto ancien = vcl::TMenuPopup::PoserAfficheur([&](vcl::TMenuPopup&, vcl::TPoint) -> vcl::TMenuItem* {
+        ++ouvertures;
+        return nullptr;
+    });
     L->CliquerPanneauTri(vcl::TMouseButton::mbLeft, L->Liste().PositionColonneParNom(QStringLiteral("D")) + 5, 3);
-    EXPECT_EQ(L->MenuTri()->NombreOuvertures, 1);
+    vcl::TMenuPopup::PoserAfficheur(ancien);
+    EXPECT_EQ(ouvertures, 1);
     L->MenuTri()->Items().Items(1)->Click();
     EXPECT_EQ(L->NomColTri(2), QStringLiteral("D"));
 }
