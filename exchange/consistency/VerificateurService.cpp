@@ -463,12 +463,29 @@ IPtr<IErreur> TVerificateurRelationProfMetaMatiereDeService::Tester(uint32_t ANu
 IPtr<IErreur> TVerificateurRelationProfMetaMatiereDeService::Corriger(uint32_t ANumero,
                                                                       IOptionsVerification* AOptions) {
     Arreter(AOptions);
+    // Through the teachers' statistics service when the base offers one, else
+    // straight into its table.
+    IPtr<IServiceRelationProfMetaMatiere> service;
+    TListeProxiesServicesInvocables* liste = nullptr;
+    if (IPtr<IAccesListeProxies> acces = Supports<IAccesListeProxies>(FBaseAmb->ListeProxies()))
+        liste = acces->ListeProxies();
+    if (liste && liste->ProxyRecense(IServiceRelationProfMetaMatiere::IID))
+        service = ServiceRequis<IServiceRelationProfMetaMatiere>(liste);
+    TXiRelationProfMetaMatiere& relations = FBaseAmb->Xi<TXiRelationProfMetaMatiere>();
     int64_t crees = 0;
     for (int32_t i = 0; i < FEnsembleNiveaux.Count(); ++i) {
         try {
             uint32_t cree = 0;
-            ServiceDeBase<IServiceRelationProfMetaMatiere>(*FBaseAmb)->Creer(FNumeroProf, FNumeroMeta,
-                                                                             FEnsembleNiveaux[i], cree);
+            if (service) {
+                service->Creer(FNumeroProf, FNumeroMeta, FEnsembleNiveaux[i], cree);
+            } else {
+                TypeRelationProfMetaMatiere r;
+                relations.InitialiserArticle(r);
+                r.NumeroProfesseur = FNumeroProf;
+                r.NumeroMetaMatiere = FNumeroMeta;
+                r.NumeroNiveau = FEnsembleNiveaux[i];
+                relations.Creer(r);
+            }
             ++crees;
         } catch (const Exception& e) {
             Tracer(QStringLiteral("Lien professeur et méta-matière du service %1").arg(ANumero), e);

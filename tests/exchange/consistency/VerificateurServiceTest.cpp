@@ -9,6 +9,7 @@
 #include "model/tables/TableAmb_Classe.h"
 #include "model/tables/TableAmb_Professeur.h"
 #include "model/tables/TableAmb_RelationPeriodeNotationClasse.h"
+#include "model/tables/TableAmb_RelationProfMetaMatiere.h"
 #include "model/tables/TableAmb_SousMatiere.h"
 
 #include "tests/exchange/consistency/BaseNotesEssai.h"
@@ -172,6 +173,49 @@ TEST_F(Services, SousMatiereRameneeDansLaMatiereDuPere) {
     EXPECT_EQ(nouvelle->Libelle, QStringLiteral("Optique"));
     EXPECT_TRUE(
         Texte(erreur.get()).contains(QStringLiteral("La sous-matière n'existe pas dans la matière du service")));
+}
+
+TEST_F(Services, PartieHorsDesClassesDuGroupeSupprimee) {
+    const uint32_t troisC = b.FArticles.Classe(QStringLiteral("3C"), b.FNiveau);
+    const uint32_t horsGroupe = b.ServicePartie(ServiceGroupe, troisC);
+    const uint32_t dansGroupe = b.ServicePartie(ServiceGroupe, b.FClasse);
+
+    IPtr<IErreur> erreur;
+    TVerificateurService::VerifierClasseDeServicePartie(&b.B(), erreur);
+
+    EXPECT_FALSE(b.Services().ExisteArticle(horsGroupe));
+    EXPECT_TRUE(b.Services().ExisteArticle(dansGroupe));
+    const QString texte = Texte(erreur.get());
+    EXPECT_EQ(
+        texte.count(QStringLiteral("La classe du service partie ne fait pas partie des classes du groupe du service")),
+        1)
+        << texte.toStdString();
+}
+
+TEST_F(Services, LienProfesseurMetaMatiereCree) {
+    IPtr<IErreur> erreur;
+    TVerificateurService::VerifierRelationProfMetaMatiere(&b.B(), erreur);
+
+    // One level, one teacher: the first service creates the link the others share.
+    EXPECT_NE(b.FBase.Xi<TXiRelationProfMetaMatiere>().ChercherRelation(b.FMetaMatiere, b.FNiveau, b.FProf), 0u);
+    const QString texte = Texte(erreur.get());
+    EXPECT_EQ(texte.count(QStringLiteral("Le professeur du service n'est pas lié à la méta-matière du service")), 1)
+        << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("Créations de 1 relations prof-méta-matières"))) << texte.toStdString();
+}
+
+TEST_F(Services, RattachementHorsServicePartieRetire) {
+    Ecrire(b.FService, [&](TypeService& s) { s.IdentServiceRattachement = Ident(b.FServiceAutreClasse); });
+
+    IPtr<IErreur> erreur;
+    TVerificationsUnitaires verifications;
+    verifications.push_back(std::make_unique<TVerificateurServiceDeRattachement>());
+    TVerificateurTable::CorrigerUnitaire<TVerificateurService>(&b.B(), &b.Services(), erreur, std::move(verifications));
+
+    EXPECT_EQ(Lire(b.FService).IdentServiceRattachement, 0u);
+    EXPECT_TRUE(Texte(erreur.get())
+                    .contains(QStringLiteral(
+                        "Le service possède un service de rattachement alors qu'il n'est pas un service partie.")));
 }
 
 // ---- Grading periods ---------------------------------------------------------------------------------------
