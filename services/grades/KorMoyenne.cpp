@@ -1,19 +1,28 @@
 #include "services/grades/KorMoyenne.h"
 
 #include "model/base/BaseXiAmb.h"
+#include "model/queries/Requetes_CalculMoyenne.h"
+#include "model/queries/Requetes_Eleve.h"
 #include "model/queries/Requetes_Groupe.h"
 #include "model/queries/Requetes_ServiceNotation.h"
 #include "model/settings/ParametresAnnee.h"
 #include "model/tables/TableAmb_Classe.h"
+#include "model/tables/TableAmb_Devoir.h"
+#include "model/tables/TableAmb_Eleve.h"
+#include "model/tables/TableAmb_NoteDEleve.h"
 #include "model/tables/TableAmb_PeriodeNotation.h"
 #include "model/tables/TableAmb_RelationDevoirService.h"
 #include "model/tables/TableAmb_RelationPeriodeNotationService.h"
 #include "model/tables/TableAmb_Service.h"
+#include "model/tables/UtilitairesCalculNote.h"
 #include "platform/rtl/Exceptions.h"
 #include "services/facades/TraitementsAmb.h"
 #include "services/grades/IServiceRelationPeriodeNotationService.h"
+#include "services/grades/KorMoyenne2.h"
 #include "services/grades/KorRelationDevoirService.h"
+#include "services/grades/KorZentil.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace vsm {
@@ -518,6 +527,269 @@ bool ServiceAvecPeriodeOuverte() {
             !requetes.EstAppClotureePourService(r->NumeroPeriodeNotation, service))
             return true;
     return false;
+}
+
+// --- Student averages in a service
+
+namespace {
+
+namespace UCN = UtilitairesCalculNote;
+
+constexpr uint16_t cUn = UCN::CoefficientUn;
+
+bool ZentilActif() { return GenreZentil() != SansZentil; }
+
+// The student follows the service at some moment of the calculation period.
+bool EleveSuitLeService(uint32_t AEleve, uint32_t AService, uint32_t AClasse) {
+    const TypePeriodeNotationCalcul& calcul = PeriodeNotationCalcul();
+    return RequetesService().EstEleveDuService(AEleve, AService, AClasse, calcul.DateDebutNotation,
+                                               calcul.DateFinNotation);
+}
+
+// The services of the calculation, ascending.
+TypeEnsembleCardinal ServicesDuCalcul(uint32_t AService, bool AAvecServicesRattaches, bool AAvecSousServices) {
+    TXiService& services = Services();
+    TypeEnsembleCardinal ensemble;
+    ensemble.Add(AService);
+    auto ajouterSousServices = [&services, &ensemble](uint32_t APere) {
+        TCardinalDynArray fils;
+        services.GetNumerosServicesFils(APere, fils);
+        for (uint32_t f : fils)
+            if (const TypeService* s = services.Contenu(f); f != APere && s && s->GenreService == GS_SousMatiere)
+                ensemble.Add(f);
+    };
+    if (AAvecSousServices)
+        ajouterSousServices(AService);
+    if (AAvecServicesRattaches) {
+        TCardinalDynArray rattaches;
+        services.GetNumerosServicesRattaches(AService, rattaches);
+        for (uint32_t r : rattaches) {
+            ensemble.Add(r);
+            if (AAvecSousServices)
+                ajouterSousServices(r);
+        }
+    }
+    return ensemble;
+}
+
+uint16_t Moyenne(const TypeTableauDeNotes& ATableau, bool AAvecOptions, uint16_t AHaute, uint16_t ABasse,
+                 Type_Arrondi::TypeArrondi AArrondi) {
+    return Base().Requetes<TRequetesCalculMoyenne>().CalculerMoyenne(ATableau, AAvecOptions, AHaute, ABasse, AArrondi);
+}
+
+void AjouterNotesDUnService(uint32_t AService, uint32_t AClasse, TypeMoyenneSousMatiere& ALigne,
+                            bool AOrdreChronologique, TypeEnsembleCardinal& ADejaComptes, TDateTime ADateLimite,
+                            int AProfondeur) {
+    TBaseXiAmb& base = Base();
+    TXiService& services = base.Xi<TXiService>();
+    const TypeService* s = services.Contenu(AService);
+    if (!s || AProfondeur > 8)
+        return;
+    if (s->NumeroClasse == 0) {
+        TCardinalDynArray fils;
+        services.GetNumerosServicesFils(AService, fils);
+        for (uint32_t f : fils)
+            if (f != AService)
+                AjouterNotesDUnService(f, AClasse, ALigne, AOrdreChronologique, ADejaComptes, ADateLimite,
+                                       AProfondeur + 1);
+        return;
+    }
+    TXiRelationDevoirService& relations = base.Xi<TXiRelationDevoirService>();
+    TXiDevoir& devoirs = base.Xi<TXiDevoir>();
+    struct TPaire {
+        TDateTime Date;
+        uint32_t Relation;
+    };
+    std::vector<TPaire> paires;
+    TCardinalDynArray liens;
+    relations.ListerRelationsDeService(AService, liens);
+    for (uint32_t r : liens) {
+        const TypeRelationDevoirService* rel = relations.Contenu(r);
+        const TypeDevoir* d = rel ? devoirs.Contenu(rel->NumeroDevoir) : nullptr;
+        if (d)
+            paires.push_back({d->DateDevoir, r});
+    }
+    std::stable_sort(paires.begin(), paires.end(), [AOrdreChronologique](const TPaire& A, const TPaire& B) {
+        if (A.Date != B.Date)
+            return AOrdreChronologique ? A.Date < B.Date : A.Date > B.Date;
+        return AOrdreChronologique ? A.Relation < B.Relation : A.Relation > B.Relation;
+    });
+    for (const TPaire& p : paires) {
+        const uint32_t devoir = relations.Contenu(p.Relation)->NumeroDevoir;
+        relations.GestionCourant()->Acceder(p.Relation);
+        devoirs.GestionCourant()->Acceder(devoir);
+        if (ADejaComptes.Add(devoir))
+            AjouterNoteDuDevoir(AClasse, ALigne, ADateLimite);
+    }
+}
+
+} // namespace
+
+void AjouterNoteDuDevoir(uint32_t AClasse, TypeMoyenneSousMatiere& ALigne, TDateTime ADateLimite) {
+    TBaseXiAmb& base = Base();
+    const uint32_t numeroDevoir = Courant(base.Xi<TXiDevoir>());
+    const TypeDevoir* lu = base.Xi<TXiDevoir>().Contenu(numeroDevoir);
+    if (!lu)
+        return;
+    const TypeDevoir devoir = *lu;
+    const uint32_t eleve = Courant(base.Xi<TXiEleve>());
+    const TRequetesEleve& eleves = base.Requetes<TRequetesEleve>();
+    uint32_t classe = AClasse;
+    if (classe == 0) {
+        TCardinalDynArray classes;
+        eleves.GetClassesDEleveALaDate(eleve, devoir.DateDevoir, classes);
+        classe = classes.empty() ? 0 : classes[0];
+    }
+    if (!DevoirDansPeriodeCalcul(classe))
+        return;
+    if (ADateLimite != 0 && devoir.DatePublication > ADateLimite)
+        return;
+    if (!eleves.EstEleveDeClasseALaDate(eleve, classe, devoir.DateDevoir))
+        return;
+    const TXiNoteDEleve& notes = base.Xi<TXiNoteDEleve>();
+    const uint32_t numeroNote = notes.ChercherParDevoirEtEleve(numeroDevoir, eleve);
+    if (numeroNote == 0)
+        return;
+    const uint16_t note = notes.GetNote(numeroNote);
+    const bool bonus = devoir.Facultatif && devoir.Bonus;
+    const bool facultatif = devoir.Facultatif && !devoir.Bonus;
+    const TRequetesCalculMoyenne& calcul = base.Requetes<TRequetesCalculMoyenne>();
+    calcul.AjouterNote(note, devoir.Coefficient, facultatif, bonus, ALigne.UniquementNotesSupA10, devoir.Bareme,
+                       devoir.RamenerSur20, ALigne.Notes);
+    if (ZentilActif())
+        calcul.AjouterNote(NoteZentil(note), devoir.Coefficient, facultatif, bonus, ALigne.UniquementNotesSupA10,
+                           devoir.Bareme, devoir.RamenerSur20, ALigne.Zentils);
+}
+
+void AjouterNotesDuService(uint32_t AService, uint32_t AClasse, TypeMoyenneSousMatiere& ALigne,
+                           bool AOrdreChronologique, TypeEnsembleCardinal& ADejaComptes, TDateTime ADateLimite) {
+    AjouterNotesDUnService(AService, AClasse, ALigne, AOrdreChronologique, ADejaComptes, ADateLimite, 0);
+}
+
+void CalculerMoyenneEleveService(uint32_t AService, uint32_t AProfesseur, uint32_t AClasse, bool AOrdreChronologique,
+                                 uint16_t& AZentilMoyenne, uint16_t& AMoyenneNette, uint16_t& AMoyenneBrute,
+                                 TDateTime ADateLimite, bool AAvecServicesRattaches, bool AAvecSousServices) {
+    TBaseXiAmb& base = Base();
+    TXiService& services = base.Xi<TXiService>();
+    TCurseurSauve sauveServices(services);
+    TCurseurSauve sauveDevoirs(base.Xi<TXiDevoir>());
+    TCurseurSauve sauveRelations(base.Xi<TXiRelationDevoirService>());
+    const uint32_t eleve = Courant(base.Xi<TXiEleve>());
+
+    const TypeService* s0 = services.Contenu(AService);
+    if (!s0 || !EleveSuitLeService(eleve, AService, AClasse)) {
+        AZentilMoyenne = AMoyenneNette = AMoyenneBrute = UCN::NotePasDeNote;
+        return;
+    }
+    const bool s0Matiere = s0->GenreService == GS_Matiere;
+    const bool s0Rattache = s0->IdentServiceRattachement != 0;
+    const TypeRelationPeriodeNotationService* relation0 = RelationCalcul(AService);
+    const Type_Arrondi::TypeArrondi h = relation0 ? relation0->Arrondi : Type_Arrondi::PasDArrondi;
+
+    TXiMoyenneSousMatiere lignes;
+    for (uint32_t s : ServicesDuCalcul(AService, AAvecServicesRattaches, AAvecSousServices).GetItems()) {
+        const TypeService* lu = services.Contenu(s);
+        if (!lu)
+            continue;
+        const TypeService service = *lu;
+        if (AProfesseur != 0 && AProfesseur != service.NumeroProfesseur)
+            continue;
+        services.GestionCourant()->Acceder(s);
+        TypeMoyenneSousMatiere modele;
+        if (service.GenreService == GS_Matiere) {
+            modele.NumeroMatiere = service.NumeroMatiere;
+        } else {
+            const TypeService* pere = services.Contenu(services.GetNumeroServicePere(s));
+            modele.NumeroMatiere = pere ? pere->NumeroMatiere : 0;
+            modele.NumeroSousMatiere = service.NumeroMatiere;
+        }
+        modele.NumeroGroupe = service.NumeroGroupe;
+        modele.NumeroProfesseur = service.NumeroProfesseur;
+        uint32_t numero = lignes.Chercher(TXiMoyenneSousMatiere::Cle(modele));
+        if (numero == 0) {
+            const TypeRelationPeriodeNotationService* r = RelationCalcul(s);
+            modele.MoyenneParSousMatiere = MoyenneParSousMatiereDuServiceNumero(s);
+            if (r) {
+                modele.UniquementNotesSupA10 = r->UniquementNotesSupA10;
+                modele.Coefficient = r->CoefficientService;
+                modele.CoefficientNoteHaute = r->CoefficientNoteHaute;
+                modele.CoefficientNoteBasse = r->CoefficientNoteBasse;
+                modele.Arrondi = r->Arrondi;
+            }
+            UCN::InitialiserTableauDeNotes(modele.Notes);
+            if (ZentilActif())
+                UCN::InitialiserTableauDeNotes(modele.Zentils);
+            numero = lignes.Ajouter(std::move(modele));
+        }
+        if (EleveSuitLeService(eleve, s, AClasse)) {
+            TypeEnsembleCardinal dejaComptes;
+            AjouterNotesDuService(s, AClasse, lignes.Ligne(numero), AOrdreChronologique, dejaComptes, ADateLimite);
+        }
+    }
+
+    const TRequetesCalculMoyenne& calcul = base.Requetes<TRequetesCalculMoyenne>();
+    TypeTableauDeNotes r, n, z;
+    UCN::InitialiserTableauDeNotes(r);
+    UCN::InitialiserTableauDeNotes(n);
+    UCN::InitialiserTableauDeNotes(z);
+    // Appends every entry of ASource to ACible with its attributes.
+    auto reprendre = [&calcul](const TypeTableauDeNotes& ASource, TypeTableauDeNotes& ACible) {
+        for (uint16_t i = 0; i < ASource.NombreTotalNotes; ++i)
+            calcul.AjouterNote(ASource.FTableNotes[i], ASource.FTableCoefficients[i], ASource.FTableFacultatifsNotes[i],
+                               ASource.FTableFacultatifsBonus[i], ASource.FTableSiSuperieuresA10[i],
+                               ASource.FTableBaremes[i], ASource.FTableRamenerSur20[i], ACible);
+    };
+    for (uint32_t i = 1; i <= lignes.Nombre(); ++i) {
+        TypeMoyenneSousMatiere& ligne = lignes.Ligne(i);
+        if (!ligne.MoyenneParSousMatiere) {
+            reprendre(ligne.Notes, r);
+            reprendre(ligne.Notes, n);
+            if (ZentilActif())
+                reprendre(ligne.Zentils, z);
+            continue;
+        }
+        ligne.MoyenneBrute = Moyenne(ligne.Notes, false, cUn, cUn, Type_Arrondi::PasDArrondi);
+        ligne.MoyenneNette =
+            Moyenne(ligne.Notes, true, ligne.CoefficientNoteHaute, ligne.CoefficientNoteBasse, ligne.Arrondi);
+        if (ZentilActif())
+            ligne.ZentilMoyenne =
+                Moyenne(ligne.Zentils, true, ligne.CoefficientNoteHaute, ligne.CoefficientNoteBasse, ligne.Arrondi);
+        calcul.AjouterNote(ligne.MoyenneBrute, cUn, false, false, false, calcul.Bareme(), false, r);
+        calcul.AjouterNote(ligne.MoyenneNette, ligne.Coefficient, false, false, false, calcul.Bareme(), false, n);
+        if (ZentilActif())
+            calcul.AjouterNote(ligne.ZentilMoyenne, ligne.Coefficient, false, false, false, calcul.Bareme(), false, z);
+    }
+
+    // The student's bonus points in the service for the calculation period.
+    uint16_t points = 0;
+    const std::optional<uint32_t> periode = PeriodeDeCalcul();
+    if (periode && s0Matiere && !s0Rattache)
+        points = RequetesService().GetBonusDEleve(eleve, AService, *periode, false);
+
+    // The best and worst grades of a service averaged as a whole weigh by
+    // its relation's multipliers.
+    uint16_t haute = cUn, basse = cUn;
+    if (s0Matiere && !MoyenneParSousMatiereDuServiceNumero(AService) && relation0) {
+        haute = relation0->CoefficientNoteHaute;
+        basse = relation0->CoefficientNoteBasse;
+    }
+
+    AMoyenneBrute = Moyenne(r, false, cUn, cUn, Type_Arrondi::PasDArrondi);
+    AMoyenneNette = Moyenne(n, true, haute, basse, Type_Arrondi::PasDArrondi);
+    AZentilMoyenne = ZentilActif() ? Moyenne(z, true, cUn, cUn, Type_Arrondi::PasDArrondi) : UCN::NotePasDeMoyenne;
+    for (uint16_t* moyenne : {&AMoyenneNette, &AZentilMoyenne}) {
+        if (*moyenne >= UCN::NoteNonRendu)
+            continue;
+        *moyenne = calcul.AjouterPoints(*moyenne, points);
+        calcul.Arrondir(*moyenne, h);
+    }
+    UCN::ViderTableauDeNotes(r);
+    UCN::ViderTableauDeNotes(n);
+    UCN::ViderTableauDeNotes(z);
+    for (uint32_t i = 1; i <= lignes.Nombre(); ++i) {
+        UCN::ViderTableauDeNotes(lignes.Ligne(i).Notes);
+        UCN::ViderTableauDeNotes(lignes.Ligne(i).Zentils);
+    }
 }
 
 } // namespace vsm

@@ -95,4 +95,24 @@ bool ServicePeriodeActive(uint32_t APeriode);
 bool ServicesActifsEnsemble(uint32_t AAutreService);
 bool ServiceAvecPeriodeOuverte();
 
+// --- Student averages in a service
+
+struct TypeMoyenneSousMatiere;
+
+// The raw, net and harmonised averages of the student under the student
+// cursor in AService over the calculation period. AProfesseur 0: every
+// teacher; AClasse 0: the student's class at each assessment's day;
+// ADateLimite 0: no limit on the publication day. All three are no grade
+// when the student does not follow the service; the harmonised average is
+// no average with harmonisation off.
+void CalculerMoyenneEleveService(uint32_t AService, uint32_t AProfesseur, uint32_t AClasse, bool AOrdreChronologique,
+                                 uint16_t& AZentilMoyenne, uint16_t& AMoyenneNette, uint16_t& AMoyenneBrute,
+                                 TDateTime ADateLimite, bool AAvecServicesRattaches, bool AAvecSousServices);
+// The student's grades of a service added to a line, each assessment once
+// per call (ADejaComptes is shared with the caller).
+void AjouterNotesDuService(uint32_t AService, uint32_t AClasse, TypeMoyenneSousMatiere& ALigne,
+                           bool AOrdreChronologique, TypeEnsembleCardinal& ADejaComptes, TDateTime ADateLimite);
+// The student's grade for the assessment under the assessment cursor.
+void AjouterNoteDuDevoir(uint32_t AClasse, TypeMoyenneSousMatiere& ALigne, TDateTime ADateLimite);
+
 } // namespace vsm

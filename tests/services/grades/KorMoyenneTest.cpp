@@ -6,6 +6,7 @@
 #include "model/tables/TableAmb_Bulletin.h"
 #include "model/tables/TableAmb_Classe.h"
 #include "model/tables/TableAmb_Entete.h"
+#include "model/tables/TableAmb_RelationEleveService.h"
 #include "model/tables/TableAmb_RelationPeriodeNotationClasse.h"
 #include "model/tables/TableAmb_RelationPeriodeNotationService.h"
 #include "model/tables/TableAmb_SousMatiere.h"
@@ -318,6 +319,138 @@ TEST_F(KorMoyenneEssai, GradingKindsAndServicesActiveTogether) {
     EXPECT_FALSE(ServicesActifsEnsemble(autre));
     SurService(autre);
     EXPECT_FALSE(ServicesActifsEnsemble(FServiceAutreClasse));
+}
+
+// --- Student averages
+
+class MoyenneEleveService : public KorMoyenneEssai {
+protected:
+    void SetUp() override {
+        KorMoyenneEssai::SetUp();
+        PeriodeNotationCalcul().DateDebutNotation = J(9, 1);
+        PeriodeNotationCalcul().DateFinNotation = J(12, 31);
+        FBase.Xi<TXiEleve>().GestionCourant()->Acceder(FEleves[0]);
+    }
+    uint32_t DevoirDe(uint32_t AService, TDateTime ADate, uint16_t ANote, uint16_t ACoefficient = N(1),
+                      const char* APeriode = "T1") {
+        uint32_t devoir = 0;
+        FDevoirs->Creer(AService, ADate, ACoefficient, false, false, false, QString(), N(20), false, ADate, 1,
+                        {AService}, {FP.at(APeriode)}, {0}, devoir);
+        EXPECT_NE(devoir, 0u);
+        Note(devoir, FEleves[0], ANote, false);
+        return devoir;
+    }
+    uint32_t SousService(const char* ALibelle) {
+        TypeSousMatiere sm;
+        FBase.Xi<TXiSousMatiere>().InitialiserArticle(sm);
+        sm.NumeroMatiereMere = FMatiere;
+        sm.Libelle = QString::fromUtf8(ALibelle);
+        TypeService pere;
+        FBase.Xi<TXiService>().LireArticle(FService, pere);
+        TypeService s;
+        FBase.Xi<TXiService>().InitialiserArticle(s);
+        s.GenreService = GS_SousMatiere;
+        s.NumeroMatiere = FBase.Xi<TXiSousMatiere>().Creer(sm);
+        s.NumeroClasse = FClasse;
+        s.NumeroProfesseur = FProf;
+        s.IdentServicePere = pere.Ident;
+        return FBase.Xi<TXiService>().Creer(s);
+    }
+    struct TMoyennes {
+        uint16_t Zentil = 0, Nette = 0, Brute = 0;
+    };
+    TMoyennes Calculer(TDateTime ALimite = 0, bool AAvecSousServices = true) {
+        TMoyennes m;
+        SurService(FServiceAutreClasse); // the cursor must come back
+        const uint32_t avant = FBase.Xi<TXiService>().GestionCourant()->Numero();
+        CalculerMoyenneEleveService(FService, 0, 0, true, m.Zentil, m.Nette, m.Brute, ALimite, false,
+                                    AAvecSousServices);
+        EXPECT_EQ(FBase.Xi<TXiService>().GestionCourant()->Numero(), avant);
+        return m;
+    }
+};
+
+TEST_F(MoyenneEleveService, PlainAverageWithoutHarmonisation) {
+    DevoirDe(FService, J(10, 6), N(10));
+    DevoirDe(FService, J(11, 6), N(16));
+    DevoirDe(FService, J(1, 6), N(2), N(1), "T2"); // another period
+    const TMoyennes m = Calculer();
+    EXPECT_EQ(m.Brute, N(13));
+    EXPECT_EQ(m.Nette, N(13));
+    EXPECT_EQ(m.Zentil, UtilitairesCalculNote::NotePasDeMoyenne);
+}
+
+TEST_F(MoyenneEleveService, SubSubjectsAveragedFirstOrGradeByGrade) {
+    const uint32_t algebre = SousService("Algèbre");
+    const uint32_t geometrie = SousService("Géométrie");
+    FRelationsService->ModifierCoefficientService(Relation(algebre, "T1"), N(2));
+    Relation(geometrie, "T1");
+    DevoirDe(algebre, J(10, 6), N(12));
+    DevoirDe(geometrie, J(10, 7), N(18));
+
+    FRelationsService->ModifierMoyenneParSousMatiere(FR["T1"], true);
+    TMoyennes m = Calculer();
+    EXPECT_EQ(m.Nette, N(14)); // (2 x 12 + 18) / 3
+    EXPECT_EQ(m.Brute, N(15)); // (12 + 18) / 2
+
+    FRelationsService->ModifierMoyenneParSousMatiere(FR["T1"], false);
+    m = Calculer();
+    EXPECT_EQ(m.Nette, N(15));
+    EXPECT_EQ(m.Brute, N(15));
+    // The best grade weighs double in the net average only.
+    FRelationsService->ModifierCoefficientNoteHaute(FR["T1"], N(2));
+    m = Calculer();
+    EXPECT_EQ(m.Nette, N(16));
+    EXPECT_EQ(m.Brute, N(15));
+    // Without the sub-services only the service's own assessments count.
+    EXPECT_EQ(Calculer(0, false).Brute, UtilitairesCalculNote::NotePasDeMoyenne);
+}
+
+TEST_F(MoyenneEleveService, DateLimitKeepsAnAssessmentPublishedThatDay) {
+    DevoirDe(FService, J(10, 6), N(12));
+    EXPECT_EQ(Calculer(J(10, 6)).Nette, N(12));
+    EXPECT_EQ(Calculer(J(10, 5)).Nette, UtilitairesCalculNote::NotePasDeMoyenne);
+}
+
+TEST_F(MoyenneEleveService, AStudentOutsideTheServiceGetsNoGrade) {
+    DevoirDe(FService, J(10, 6), N(12));
+    TXiRelationRessourceEleve& t = FBase.Xi<TXiRelationRessourceEleve>();
+    for (uint32_t n : t.Numeros()) {
+        TypeRelationRessourceEleve r;
+        t.LireArticle(n, r);
+        if (r.NumeroEleve == FEleves[0]) {
+            r.DateFin = J(12, 31);
+            t.Modifier(n, r);
+        }
+    }
+    Calcul(TypeChoixNotation::ParPeriode, "T2");
+    PeriodeNotationCalcul().DateDebutNotation = J(1, 1);
+    PeriodeNotationCalcul().DateFinNotation = J(3, 31);
+    const TMoyennes m = Calculer();
+    EXPECT_EQ(m.Brute, UtilitairesCalculNote::NotePasDeNote);
+    EXPECT_EQ(m.Nette, UtilitairesCalculNote::NotePasDeNote);
+    EXPECT_EQ(m.Zentil, UtilitairesCalculNote::NotePasDeNote);
+}
+
+TEST_F(MoyenneEleveService, BonusPointsStayWithinTheScale) {
+    DevoirDe(FService, J(10, 6), N(18));
+    FRelationsService->ModifierAvecBonus(FR["T1"], true);
+    TypeRelationEleveService bonus;
+    FBase.Xi<TXiRelationEleveService>().InitialiserArticle(bonus);
+    bonus.NumeroEleve = FEleves[0];
+    bonus.NumeroRelationPeriodeNotationService = FR["T1"];
+    bonus.Bonus = N(1);
+    const uint32_t n = FBase.Xi<TXiRelationEleveService>().Creer(bonus);
+    struct Cas {
+        uint16_t Bonus, Nette;
+    } cas[] = {{N(1), N(19)}, {N(5), N(20)}, {uint16_t(0x8000 | N(19)), 0}};
+    for (const Cas& c : cas) {
+        bonus.Bonus = c.Bonus;
+        FBase.Xi<TXiRelationEleveService>().Modifier(n, bonus);
+        const TMoyennes m = Calculer();
+        EXPECT_EQ(m.Nette, c.Nette) << c.Bonus;
+        EXPECT_EQ(m.Brute, N(18)) << c.Bonus;
+    }
 }
 
 } // namespace
