@@ -487,8 +487,14 @@ bool ServicesDansPeriode(uint32_t APeriode, std::span<const uint32_t> AServices)
 }
 
 bool ServicePeriodeActive(uint32_t APeriode) {
-    const uint32_t service = ServiceCourant();
-    if (!Services().Contenu(service) || RequetesService().EstNoteClotureePourService(APeriode, service))
+    TXiService& services = Services();
+    uint32_t service = ServiceCourant();
+    if (!services.Contenu(service))
+        return false;
+    // A part service answers for its whole group service.
+    if (services.EstServiceDeGroupeDansClasse(service))
+        service = services.GetNumeroServiceDuGroupe(service);
+    if (RequetesService().EstNoteClotureePourService(APeriode, service))
         return false;
     return RelationActive(APeriode, service);
 }

@@ -6,6 +6,7 @@
 #include "model/tables/TableAmb_Bulletin.h"
 #include "model/tables/TableAmb_Classe.h"
 #include "model/tables/TableAmb_Entete.h"
+#include "model/tables/TableAmb_Groupe.h"
 #include "model/tables/TableAmb_RelationEleveService.h"
 #include "model/tables/TableAmb_RelationPeriodeNotationClasse.h"
 #include "model/tables/TableAmb_RelationPeriodeNotationService.h"
@@ -295,6 +296,30 @@ TEST_F(KorMoyenneEssai, ActivityOfAPeriod) {
     EXPECT_TRUE(ServicesDansPeriode(FP["T3"], std::vector<uint32_t>{FService}));
     EXPECT_FALSE(ServicesDansPeriode(FP["T2"], std::vector<uint32_t>{FService}));
     EXPECT_FALSE(ServicesDansPeriode(FP["T3"], std::vector<uint32_t>{FService, FServiceAutreClasse}));
+}
+
+TEST_F(KorMoyenneEssai, APartServiceIsActiveAsItsGroupService) {
+    TypeGroupe g;
+    FBase.Xi<TXiGroupe>().InitialiserArticle(g);
+    g.NomTEV = g.NomKORVANE = QStringLiteral("Latin");
+    const uint32_t groupe = FBase.Xi<TXiGroupe>().Creer(g);
+    const uint32_t serviceGroupe = Service(FMatiere, 0, groupe);
+    TypeService pere;
+    FBase.Xi<TXiService>().LireArticle(serviceGroupe, pere);
+    uint32_t parties[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        parties[i] = Service(FMatiere, i == 0 ? FClasse : FAutreClasse, groupe);
+        TypeService s;
+        FBase.Xi<TXiService>().LireArticle(parties[i], s);
+        s.IdentServicePere = pere.Ident;
+        FBase.Xi<TXiService>().Modifier(parties[i], s);
+    }
+    Relation(serviceGroupe, "T1");
+    SurService(parties[0]);
+    EXPECT_TRUE(ServicePeriodeActive(FP["T1"]));
+    // Closing the other class closes the whole group service.
+    Cloturer(FAutreClasse, "T1");
+    EXPECT_FALSE(ServicePeriodeActive(FP["T1"]));
 }
 
 TEST_F(KorMoyenneEssai, GradingKindsAndServicesActiveTogether) {
