@@ -156,8 +156,9 @@ bool ParcourirService(uint32_t AService, const TypeOptionsParcours& AOptions, st
                   clotures.EstNoteCloturee(relation.NumeroPeriodeNotationSecondaire, service.NumeroClasse))))
                 continue;
             if (AOptions.AvecDoublons || GDevoirsVus.Add(relation.NumeroDevoir)) {
-                // The callback may move the assessment cursor: put it back on
-                // the assessment it is called for.
+                // The link and assessment cursors on the assessment called
+                // for (the period tests and earlier callbacks may move them).
+                relations.GestionCourant()->Acceder(r);
                 devoirs.GestionCourant()->Acceder(relation.NumeroDevoir);
                 if (AOptions.Rappel(&base, AOptions.Data))
                     return true;

@@ -22,13 +22,11 @@ namespace vsm {
 
 // --- Walk over the assessments of the service under the service cursor
 
-// Calls ARappel with the assessment cursor on each assessment until it
-// answers true; true when a callback stopped the walk. AFiltre holds teacher
-// numbers; empty means no filter. With AFiltrePeriode only the assessments
-// of the calculation period for the service's class; with
-// ASansPeriodeCloturee those counted in a period whose grades are closed for
-// the class are left out; without AAvecDoublons an assessment is met once
-// per outermost walk, even when a callback starts another walk.
+// Calls ARappel with the assessment cursor on each assessment (and the link
+// cursor on the link that reached it) until it answers true; true when a callback stopped the walk. AFiltre holds
+// teacher numbers; empty means no filter. With AFiltrePeriode only the assessments of the calculation period for the
+// service's class; with ASansPeriodeCloturee those counted in a period whose grades are closed for the class are left
+// out; without AAvecDoublons an assessment is met once per outermost walk, even when a callback starts another walk.
 bool ParcourirDevoirsDuService(TRappelParcoursBase ARappel, void* AData, bool AAvecSousServices,
                                const TypeEnsembleCardinal& AFiltre, bool AFiltrePeriode, bool ASansPeriodeCloturee,
                                bool AAvecDoublons, bool AAvecServicesLies);

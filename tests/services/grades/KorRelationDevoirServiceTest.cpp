@@ -285,15 +285,21 @@ TEST_F(KorRelationDevoirServiceEssai, PeriodsOfTheLinks) {
     SurService(FPartie);
     EXPECT_TRUE(ServiceNoteDansLesPeriodesDuDevoir());
 
+    // The period callbacks read the link the walk reached the assessment by.
+    DevoirLie({{FServiceAutreClasse, FT2, 0}});
     TypeEnsembleCardinal toutes, principales, secondaires;
-    for (uint32_t l : LiensDe(d)) {
-        Liens().GestionCourant()->Acceder(l);
-        AjouterPeriodesRelation(&FBase, &toutes);
-        AjouterPeriodePrincipaleRelation(&FBase, &principales);
-        AjouterPeriodeSecondaireRelation(&FBase, &secondaires);
+    const struct {
+        TRappelParcoursBase Rappel;
+        TypeEnsembleCardinal* Ensemble;
+    } rappels[] = {{AjouterPeriodesRelation, &toutes},
+                   {AjouterPeriodePrincipaleRelation, &principales},
+                   {AjouterPeriodeSecondaireRelation, &secondaires}};
+    for (const auto& r : rappels) {
+        SurService(FServiceAutreClasse);
+        ParcourirDevoirsDuService(r.Rappel, r.Ensemble, false, {}, false, false, false, false);
     }
     EXPECT_TRUE(toutes.IsEqual({0, FT1, FT2}));
-    EXPECT_TRUE(principales.IsEqual({FT1, FT2}));
+    EXPECT_TRUE(principales.IsEqual({FT2}));
     EXPECT_TRUE(secondaires.IsEqual({FT1}));
 }
 
