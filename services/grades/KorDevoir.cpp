@@ -4,7 +4,6 @@
 #include "core/journal/Traceur.h"
 #include "model/base/BaseXiAmb.h"
 #include "model/queries/Requetes_CalculMoyenne.h"
-#include "model/queries/Requetes_Devoir.h"
 #include "model/queries/Requetes_ServiceNotation.h"
 #include "model/settings/ParametresVesmarin.h"
 #include "model/tables/TableAmb_Classe.h"
@@ -18,6 +17,7 @@
 #include "model/tables/UtilitairesCalculNote.h"
 #include "platform/rtl/Exceptions.h"
 #include "services/facades/AccesBaseCourante.h"
+#include "services/grades/KorRelationDevoirService.h"
 #include "services/grades/TraitementsAmb_RelationProfMetaMatiere.h"
 
 namespace vsm {
@@ -78,20 +78,29 @@ bool Parcourir(std::span<const uint32_t> ANumeros, TRappelParcoursBase ARappel, 
 // duplicates are asked for. No period or closing filter, no sub-services.
 std::vector<uint32_t> DevoirsDesServices(std::span<const uint32_t> AServices, bool AAvecDoublons) {
     TBaseXiAmb& base = Base();
-    const TRequetesDevoir& requetes = base.Requetes<TRequetesDevoir>();
     TXiService& services = base.Xi<TXiService>();
-    std::vector<uint32_t> resultat;
-    TypeEnsembleCardinal vus;
+    TCurseurSauve sauve(services.GestionCourant());
+    struct TCollecte {
+        TXiDevoir* Devoirs;
+        TypeEnsembleCardinal Vus;
+        bool AvecDoublons;
+        std::vector<uint32_t> Resultat;
+    } collecte{&base.Xi<TXiDevoir>(), {}, AAvecDoublons, {}};
+    const TypeEnsembleCardinal sansFiltre;
     for (uint32_t s : AServices) {
-        if (!services.Contenu(s))
+        if (!services.GestionCourant()->Acceder(s))
             continue;
-        TCardinalDynArray devoirs;
-        requetes.GetDevoirsDuService(s, 0, {}, devoirs);
-        for (uint32_t d : devoirs)
-            if (vus.Add(d) || AAvecDoublons)
-                resultat.push_back(d);
+        ParcourirDevoirsDuService(
+            [](TBaseXiAmb*, void* AData) {
+                auto* c = static_cast<TCollecte*>(AData);
+                const uint32_t d = Courant(*c->Devoirs);
+                if (c->Vus.Add(d) || c->AvecDoublons)
+                    c->Resultat.push_back(d);
+                return false;
+            },
+            &collecte, false, sansFiltre, false, false, true, false);
     }
-    return resultat;
+    return std::move(collecte.Resultat);
 }
 
 std::vector<uint32_t> DevoirsDeLaClasse(uint32_t ANumeroClasse, bool AAvecDoublons) {
