@@ -1,6 +1,7 @@
 #include "exchange/gradesfile/KorBasesProfesseurs.h"
 
 #include "core/containers/I_TransactionBase.h"
+#include "core/journal/DebugLogger.h"
 #include "model/base/BaseXiAmb.h"
 #include "model/settings/ParametresAnnee.h"
 #include "model/tables/TableAmb_Civilite.h"
@@ -8,8 +9,6 @@
 #include "services/facades/AccesBaseCourante.h"
 #include "services/grades/KorDevoir.h"
 #include "services/grades/KorNoteDEleve.h"
-
-#include <QtCore/QDebug>
 
 #include <algorithm>
 #include <cmath>
@@ -58,10 +57,12 @@ bool DansTransaction(const char* AOperation, F AAction) {
         }
         transaction->Valider();
         return true;
+    } catch (const Exception& e) {
+        DebugLogger().logln(QStringLiteral("%1 : %2").arg(QLatin1String(AOperation), e.Message()));
     } catch (const std::exception& e) {
-        qWarning().noquote() << AOperation << ":" << e.what();
+        DebugLogger().logln(QStringLiteral("%1 : %2").arg(QLatin1String(AOperation), QString::fromUtf8(e.what())));
     } catch (...) {
-        qWarning().noquote() << AOperation << ": exception inconnue";
+        DebugLogger().logln(QStringLiteral("%1 : exception inconnue").arg(QLatin1String(AOperation)));
     }
     return false;
 }
@@ -211,7 +212,7 @@ bool EnregistrerGenerationBaseProf(uint32_t AProfesseur, uint32_t ANoGeneration,
         // Appreciations and student orientations are counted once their
         // counting operations exist; until then they count 0.
     } catch (const std::exception& e) {
-        qWarning().noquote() << "EnregistrerGenerationBaseProf :" << e.what();
+        DebugLogger().logln(QStringLiteral("EnregistrerGenerationBaseProf : ") + QString::fromUtf8(e.what()));
         return false;
     }
     return CreerHistoriqueBaseProf(AProfesseur, ANoGeneration, AVecteur, ADate, AExecuteur, comptes,
@@ -228,7 +229,7 @@ bool EnregistrerImportBaseProf(uint32_t AProfesseur, uint32_t ANoGeneration, TDa
             return ModifierHistoriqueBaseProf(n, r);
         }
     } catch (const std::exception& e) {
-        qWarning().noquote() << "EnregistrerImportBaseProf :" << e.what();
+        DebugLogger().logln(QStringLiteral("EnregistrerImportBaseProf : ") + QString::fromUtf8(e.what()));
         return false;
     }
     TCurseurSauve sauve(Registre().GestionCourant());
