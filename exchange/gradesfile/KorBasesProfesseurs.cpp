@@ -9,6 +9,7 @@
 #include "services/facades/AccesBaseCourante.h"
 #include "services/grades/KorDevoir.h"
 #include "services/grades/KorNoteDEleve.h"
+#include "services/grades/KorOutils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,31 +18,9 @@ namespace vsm {
 
 namespace {
 
-TBaseXiAmb& Base() {
-    auto* base = dynamic_cast<TBaseXiAmb*>(BaseXiCourante());
-    if (!base)
-        throw Exception(QStringLiteral("Erreur interne : la base courante n'est pas une base d'établissement"));
-    return *base;
-}
+TBaseXiAmb& Base() { return BaseAmbCourante(); }
 
 TXiBasesProfesseurs& Registre() { return Base().Xi<TXiBasesProfesseurs>(); }
-
-// Saves the cursor of a table and puts it back, whatever happens.
-class TCurseurSauve {
-public:
-    explicit TCurseurSauve(TGestionCourant_* AGestion)
-        : FGestion(AGestion), FNumero(AGestion ? AGestion->Numero() : 0) {}
-    ~TCurseurSauve() {
-        if (FGestion && FGestion->Numero() != FNumero)
-            FGestion->Acceder(FNumero);
-    }
-    TCurseurSauve(const TCurseurSauve&) = delete;
-    TCurseurSauve& operator=(const TCurseurSauve&) = delete;
-
-private:
-    TGestionCourant_* FGestion;
-    uint32_t FNumero;
-};
 
 // Runs AAction in one transaction of the current base: validated when it
 // returns, cancelled when it raises (the exception is traced and gives false).

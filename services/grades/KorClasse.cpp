@@ -10,24 +10,15 @@
 #include "model/tables/TableAmb_Service.h"
 #include "platform/rtl/Exceptions.h"
 #include "services/facades/AccesBaseCourante.h"
+#include "services/grades/KorOutils.h"
 
 namespace vsm {
 
 namespace {
 
-TBaseXiAmb& Base() {
-    auto* base = dynamic_cast<TBaseXiAmb*>(BaseXiCourante());
-    if (!base)
-        throw Exception(QStringLiteral("Erreur interne : la base courante n'est pas une base d'établissement"));
-    return *base;
-}
+TBaseXiAmb& Base() { return BaseAmbCourante(); }
 
 TXiClasse& Classes() { return Base().Xi<TXiClasse>(); }
-
-template <class TTable>
-uint32_t Courant(TTable& ATable) {
-    return ATable.GestionCourant() ? ATable.GestionCourant()->Numero() : 0;
-}
 
 const TypeClasse* Classe(uint32_t ANumero) { return ANumero ? Classes().Contenu(ANumero) : nullptr; }
 

@@ -17,6 +17,7 @@
 #include "model/tables/UtilitairesCalculNote.h"
 #include "platform/rtl/Exceptions.h"
 #include "services/facades/AccesBaseCourante.h"
+#include "services/grades/KorOutils.h"
 #include "services/grades/KorRelationDevoirService.h"
 #include "services/grades/TraitementsAmb_RelationProfMetaMatiere.h"
 
@@ -26,39 +27,12 @@ namespace UCN = UtilitairesCalculNote;
 
 namespace {
 
-TBaseXiAmb& Base() {
-    auto* base = dynamic_cast<TBaseXiAmb*>(BaseXiCourante());
-    if (!base)
-        throw Exception(QStringLiteral("Erreur interne : la base courante n'est pas une base d'établissement"));
-    return *base;
-}
+TBaseXiAmb& Base() { return BaseAmbCourante(); }
 
 TXiDevoir& Devoirs() { return Base().Xi<TXiDevoir>(); }
 
-template <class TTable>
-uint32_t Courant(TTable& ATable) {
-    return ATable.GestionCourant() ? ATable.GestionCourant()->Numero() : 0;
-}
-
 const TypeDevoir* Devoir(uint32_t ANumero) { return ANumero ? Devoirs().Contenu(ANumero) : nullptr; }
 const TypeDevoir* DevoirCourant() { return Devoir(Courant(Devoirs())); }
-
-// Saves the cursor of a table and puts it back, whatever happens.
-class TCurseurSauve {
-public:
-    explicit TCurseurSauve(TGestionCourant_* AGestion)
-        : FGestion(AGestion), FNumero(AGestion ? AGestion->Numero() : 0) {}
-    ~TCurseurSauve() {
-        if (FGestion && FGestion->Numero() != FNumero)
-            FGestion->Acceder(FNumero);
-    }
-    TCurseurSauve(const TCurseurSauve&) = delete;
-    TCurseurSauve& operator=(const TCurseurSauve&) = delete;
-
-private:
-    TGestionCourant_* FGestion;
-    uint32_t FNumero;
-};
 
 bool Parcourir(std::span<const uint32_t> ANumeros, TRappelParcoursBase ARappel, void* AData) {
     TBaseXiAmb& base = Base();

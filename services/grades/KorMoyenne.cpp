@@ -19,6 +19,7 @@
 #include "services/facades/TraitementsAmb.h"
 #include "services/grades/IServiceRelationPeriodeNotationService.h"
 #include "services/grades/KorMoyenne2.h"
+#include "services/grades/KorOutils.h"
 #include "services/grades/KorRelationDevoirService.h"
 #include "services/grades/KorZentil.h"
 
@@ -31,30 +32,7 @@ using namespace vsm::traitements;
 
 namespace {
 
-TBaseXiAmb& Base() {
-    auto* base = dynamic_cast<TBaseXiAmb*>(BaseXiCourante());
-    if (!base)
-        throw Exception(QStringLiteral("Erreur interne : la base courante n'est pas une base d'établissement"));
-    return *base;
-}
-
-uint32_t Courant(const TXiCourant& ATable) { return ATable.GestionCourant() ? ATable.GestionCourant()->Numero() : 0; }
-
-// Puts a cursor back on every way out.
-class TCurseurSauve {
-public:
-    explicit TCurseurSauve(TXiCourant& ATable) : FCurseur(ATable.GestionCourant()), FAvant(Courant(ATable)) {}
-    ~TCurseurSauve() {
-        if (FCurseur && FCurseur->Numero() != FAvant)
-            FCurseur->Acceder(FAvant);
-    }
-    TCurseurSauve(const TCurseurSauve&) = delete;
-    TCurseurSauve& operator=(const TCurseurSauve&) = delete;
-
-private:
-    TGestionCourant_* FCurseur;
-    uint32_t FAvant;
-};
+TBaseXiAmb& Base() { return BaseAmbCourante(); }
 
 using IService = IServiceRelationPeriodeNotationService;
 

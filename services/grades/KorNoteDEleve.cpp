@@ -13,6 +13,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "services/facades/AccesBaseCourante.h"
 #include "services/grades/KorDevoir.h"
+#include "services/grades/KorOutils.h"
 #include "services/grades/KorPeriodeNotation.h"
 
 #include <optional>
@@ -21,17 +22,7 @@ namespace vsm {
 
 namespace {
 
-TBaseXiAmb& Base() {
-    auto* base = dynamic_cast<TBaseXiAmb*>(BaseXiCourante());
-    if (!base)
-        throw Exception(QStringLiteral("Erreur interne : la base courante n'est pas une base d'établissement"));
-    return *base;
-}
-
-template <class TTable>
-uint32_t Courant(TTable& ATable) {
-    return ATable.GestionCourant() ? ATable.GestionCourant()->Numero() : 0;
-}
+TBaseXiAmb& Base() { return BaseAmbCourante(); }
 
 bool Parcourir(const TCardinalDynArray& ANumeros, TRappelNote ARappel, void* AData) {
     TBaseXiAmb& base = Base();

@@ -14,6 +14,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "services/facades/AccesBaseCourante.h"
+#include "services/grades/KorOutils.h"
 
 #include <map>
 
@@ -45,12 +46,7 @@ TEtatModule& Etat() {
     return etat;
 }
 
-TBaseXiAmb& Base() {
-    auto* base = dynamic_cast<TBaseXiAmb*>(BaseXiCourante());
-    if (!base)
-        throw Exception(QStringLiteral("Erreur interne : la base courante n'est pas une base d'établissement"));
-    return *base;
-}
+TBaseXiAmb& Base() { return BaseAmbCourante(); }
 
 TBaseXiAmb* BaseDeNumero(uint32_t ANumeroBase) {
     const uint32_t avant = DefinirBaseCourante(ANumeroBase);
@@ -76,22 +72,6 @@ TypeGenrePeriodeNotation Rang(uint32_t ANumero) {
     return ANumero ? Periodes().GetGenrePeriodeOfficielle(ANumero) : pnUtilisateur;
 }
 uint32_t NumeroDeRang(TypeGenrePeriodeNotation ARang) { return Periodes().GetNumeroPeriodeOfficielle(ARang); }
-
-// Saves the cursor of a table and puts it back, whatever happens.
-class TCurseurSauve {
-public:
-    explicit TCurseurSauve(TGestionCourant_* AGestion) : FGestion(AGestion), FNumero(AGestion ? AGestion->Numero() : 0) {}
-    ~TCurseurSauve() {
-        if (FGestion && FGestion->Numero() != FNumero)
-            FGestion->Acceder(FNumero);
-    }
-    TCurseurSauve(const TCurseurSauve&) = delete;
-    TCurseurSauve& operator=(const TCurseurSauve&) = delete;
-
-private:
-    TGestionCourant_* FGestion;
-    uint32_t FNumero;
-};
 
 const QString& LibelleOfficiel(TypeGenrePeriodeNotation ARang) {
     static const QString libelles[] = {QStringLiteral("Trimestre 1"), QStringLiteral("Trimestre 2"),

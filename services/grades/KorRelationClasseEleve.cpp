@@ -7,6 +7,7 @@
 #include "model/tables/TableAmb_Niveau.h"
 #include "platform/rtl/Exceptions.h"
 #include "services/facades/AccesBaseCourante.h"
+#include "services/grades/KorOutils.h"
 #include "services/grades/KorPeriodeNotation.h"
 
 #include <algorithm>
@@ -19,19 +20,9 @@ namespace {
 // The first trimester is the article 1 of every base.
 constexpr uint32_t cT1 = 1;
 
-TBaseXiAmb& Base() {
-    auto* base = dynamic_cast<TBaseXiAmb*>(BaseXiCourante());
-    if (!base)
-        throw Exception(QStringLiteral("Erreur interne : la base courante n'est pas une base d'établissement"));
-    return *base;
-}
+TBaseXiAmb& Base() { return BaseAmbCourante(); }
 
 const TRequetesEleve& Eleves() { return Base().Requetes<TRequetesEleve>(); }
-
-template <class TTable>
-uint32_t Courant(TTable& ATable) {
-    return ATable.GestionCourant() ? ATable.GestionCourant()->Numero() : 0;
-}
 
 uint32_t EleveCourant() { return Courant(Base().Xi<TXiEleve>()); }
 uint32_t ClasseCourante() { return Courant(Base().Xi<TXiClasse>()); }

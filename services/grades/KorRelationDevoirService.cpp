@@ -14,6 +14,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "services/facades/AccesBaseCourante.h"
 #include "services/grades/KorDevoir.h"
+#include "services/grades/KorOutils.h"
 #include "services/grades/TraitementsAmb_Devoir.h"
 #include "services/grades/TraitementsAmb_RelationDevoirService.h"
 
@@ -27,30 +28,7 @@ namespace UCN = UtilitairesCalculNote;
 
 namespace {
 
-TBaseXiAmb& Base() {
-    auto* base = dynamic_cast<TBaseXiAmb*>(BaseXiCourante());
-    if (!base)
-        throw Exception(QStringLiteral("Erreur interne : la base courante n'est pas une base d'établissement"));
-    return *base;
-}
-
-uint32_t Courant(const TXiCourant& ATable) { return ATable.GestionCourant() ? ATable.GestionCourant()->Numero() : 0; }
-
-// Puts a cursor back on every way out.
-class TCurseurSauve {
-public:
-    explicit TCurseurSauve(TXiCourant& ATable) : FCurseur(ATable.GestionCourant()), FAvant(Courant(ATable)) {}
-    ~TCurseurSauve() {
-        if (FCurseur && FCurseur->Numero() != FAvant)
-            FCurseur->Acceder(FAvant);
-    }
-    TCurseurSauve(const TCurseurSauve&) = delete;
-    TCurseurSauve& operator=(const TCurseurSauve&) = delete;
-
-private:
-    TGestionCourant_* FCurseur;
-    uint32_t FAvant;
-};
+TBaseXiAmb& Base() { return BaseAmbCourante(); }
 
 // The state of the walk in progress: the assessments already met and how
 // deeply walks are nested.

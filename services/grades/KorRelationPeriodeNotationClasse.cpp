@@ -5,6 +5,7 @@
 #include "model/tables/TableAmb_PeriodeNotation.h"
 #include "platform/rtl/Exceptions.h"
 #include "services/facades/AccesBaseCourante.h"
+#include "services/grades/KorOutils.h"
 
 namespace vsm {
 
@@ -13,19 +14,9 @@ namespace {
 // The official periods are the articles 1 to 6 of every base.
 constexpr uint32_t cT1 = 1, cT3 = 3, cS1 = 4, cS2 = 5, cAnnee = 6;
 
-TBaseXiAmb& Base() {
-    auto* base = dynamic_cast<TBaseXiAmb*>(BaseXiCourante());
-    if (!base)
-        throw Exception(QStringLiteral("Erreur interne : la base courante n'est pas une base d'établissement"));
-    return *base;
-}
+TBaseXiAmb& Base() { return BaseAmbCourante(); }
 
 TXiRelationPeriodeNotationClasse& Relations() { return Base().Xi<TXiRelationPeriodeNotationClasse>(); }
-
-template <class TTable>
-uint32_t Courant(TTable& ATable) {
-    return ATable.GestionCourant() ? ATable.GestionCourant()->Numero() : 0;
-}
 
 // The relation of the class and period, or nullptr; the article found by the
 // key must carry exactly these two numbers.

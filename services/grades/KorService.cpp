@@ -11,6 +11,7 @@
 #include "model/tables/TableAmb_Service.h"
 #include "platform/rtl/Exceptions.h"
 #include "services/facades/AccesBaseCourante.h"
+#include "services/grades/KorOutils.h"
 #include "services/grades/TraitementsAmb_CoefficientGeneral.h"
 #include "store/xi/ExceptionsXi.h"
 
@@ -18,30 +19,9 @@ namespace vsm {
 
 namespace {
 
-TBaseXiAmb& Base() {
-    auto* base = dynamic_cast<TBaseXiAmb*>(BaseXiCourante());
-    if (!base)
-        throw Exception(QStringLiteral("Erreur interne : la base courante n'est pas une base d'établissement"));
-    return *base;
-}
+TBaseXiAmb& Base() { return BaseAmbCourante(); }
 
 TXiService& Services() { return Base().Xi<TXiService>(); }
-
-uint32_t Courant(const TXiCourant& ATable) { return ATable.GestionCourant() ? ATable.GestionCourant()->Numero() : 0; }
-
-// Puts a cursor back on every way out.
-class TCurseurSauve {
-public:
-    explicit TCurseurSauve(TXiCourant& ATable) : FCurseur(ATable.GestionCourant()), FAvant(Courant(ATable)) {}
-    ~TCurseurSauve() {
-        if (FCurseur)
-            FCurseur->Acceder(FAvant);
-    }
-
-private:
-    TGestionCourant_* FCurseur;
-    uint32_t FAvant;
-};
 
 // The service cursor on each service in turn, until the callback answers true.
 bool Parcourir(const TCardinalDynArray& ANumeros, TRappelService ARappel, void* AData) {

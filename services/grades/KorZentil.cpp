@@ -9,6 +9,7 @@
 #include "model/tables/UtilitairesCalculNote.h"
 #include "platform/rtl/Exceptions.h"
 #include "services/facades/AccesBaseCourante.h"
+#include "services/grades/KorOutils.h"
 
 #include <algorithm>
 #include <vector>
@@ -21,12 +22,7 @@ namespace {
 
 TypeGenreZentil GGenreZentil = SansZentil;
 
-TBaseXiAmb& Base() {
-    auto* base = dynamic_cast<TBaseXiAmb*>(BaseXiCourante());
-    if (!base)
-        throw Exception(QStringLiteral("Erreur interne : la base courante n'est pas une base d'établissement"));
-    return *base;
-}
+TBaseXiAmb& Base() { return BaseAmbCourante(); }
 
 // The four running sums of a teacher, added over one or more rows.
 struct TSommes {

@@ -11,6 +11,7 @@
 #include "services/facades/AccesBaseCourante.h"
 #include "services/facades/TraitementsAmb.h"
 #include "services/grades/IServiceCoefficientGeneral.h"
+#include "services/grades/KorOutils.h"
 #include "services/grades/KorPeriodeNotation.h"
 
 #include <vector>
@@ -45,28 +46,7 @@ bool Supprimer() { return Supprimer(NumeroCourant<TXiCoefficientGeneral>()); }
 
 namespace {
 
-TBaseXiAmb& Base() {
-    auto* base = dynamic_cast<TBaseXiAmb*>(BaseXiCourante());
-    if (!base)
-        throw Exception(QStringLiteral("Erreur interne : la base courante n'est pas une base d'établissement"));
-    return *base;
-}
-
-uint32_t Courant(TXiCourant& ATable) { return ATable.GestionCourant() ? ATable.GestionCourant()->Numero() : 0; }
-
-// Puts a cursor back on every way out.
-class TCurseurSauve {
-public:
-    explicit TCurseurSauve(TXiCourant& ATable) : FCurseur(ATable.GestionCourant()), FAvant(Courant(ATable)) {}
-    ~TCurseurSauve() {
-        if (FCurseur)
-            FCurseur->Acceder(FAvant);
-    }
-
-private:
-    TGestionCourant_* FCurseur;
-    uint32_t FAvant;
-};
+TBaseXiAmb& Base() { return BaseAmbCourante(); }
 
 // Period 0 and the official periods share the first trimester's coefficients.
 uint32_t PeriodeDeCoefficient(TBaseXiAmb& ABase, uint32_t APeriode) {
