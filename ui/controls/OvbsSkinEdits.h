@@ -1,0 +1,54 @@
+#pragma once
+// The program's edit controls and combo box over the platform's: each one is
+// skinnable (it takes the skin of the window it sits in at its first paint),
+// 17 pixels high, with the corner shape of the program's controls.
+
+#include "platform/skin/bsSkinData.h"
+#include "platform/vcl/ListeDeroulante.h"
+#include "ui/controls/OvSkinnable.h"
+
+#include <QtCore/QString>
+
+namespace vsm {
+
+// A combo box with a drop-down list as wide as its longest item needs.
+class TOvbsSkinComboBox : public vcl::TCustomComboBox, public skin::TbsControleSkin {
+public:
+    explicit TOvbsSkinComboBox(vcl::TCustomControl* AOwner = nullptr);
+    ~TOvbsSkinComboBox() override;
+
+    skin::TFamilleControleSkin FamilleSkin() const override { return skin::TFamilleControleSkin::fcControleSkin; }
+    TOvBSCustomSkinnable& Skinnable() { return FSkin; }
+
+    // The list's width follows its items before each drop-down.
+    bool AutoListSize = true;
+    // The widest item in the list's font, plus 20.
+    int LargeurListeNecessaire();
+
+    // Item index -1, then every item removed.
+    static void ViderComboBox(TOvbsSkinComboBox* AComboBox);
+    // Sets the item index with the change and click events off; they are
+    // back afterwards, even when setting the index fails.
+    void SetItemIndexSansEvenement(int AIndex);
+    // The same, then the change and click events once each.
+    void SetItemIndexAvecEvenements(int AIndex);
+    // The position of the text among the items, -1 when absent.
+    int IndiceDeTexte(const QString& ATexte) const { return IndexOfItem(ATexte); }
+    // Selects the text (with the events) when it is an item; its position or -1.
+    int SelectionnerTexte(const QString& ATexte);
+
+    // The window region: none without a skin picture, else chipped corners.
+    void AppliquerRegion();
+
+protected:
+    void DropDown() override;
+    // Arrows and characters only: Tab, Enter and Escape stay the form's.
+    uint32_t WMGetDlgCode() override { return vcl::DLGC_WANTARROWS | vcl::DLGC_WANTCHARS; }
+    void Paint() override;
+    void Resize() override;
+
+private:
+    TOvBSCustomSkinnable FSkin;
+};
+
+} // namespace vsm
