@@ -2,9 +2,13 @@
 
 #include "ui/controls/OvbsUtils.h"
 
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QRegion>
+#include <QtWidgets/QLineEdit>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace vsm {
@@ -104,6 +108,71 @@ void TOvbsSkinComboBox::Paint() {
 
 void TOvbsSkinComboBox::Resize() {
     vcl::TCustomComboBox::Resize();
+    AppliquerRegion();
+}
+
+// ----------------------------------------------------------------- edit
+
+TOvbsSkinEdit::TOvbsSkinEdit(vcl::TCustomControl* AOwner) : vcl::TCustomEdit(AOwner), FSkin(this) {
+    SetHeight(cHauteurEdition);
+}
+
+TOvbsSkinEdit::~TOvbsSkinEdit() {
+    FSkin.MarquerDestruction();
+    if (PopupMenu == FMenu.get())
+        PopupMenu = nullptr;
+}
+
+TOvSkinPopupMenu* TOvbsSkinEdit::ConstruireMenuContextuel() {
+    if (PopupMenu == FMenu.get())
+        PopupMenu = nullptr;
+    FMenu.reset();
+    FMenu = std::make_unique<TOvSkinPopupMenu>(this);
+    QLineEdit* ligne = LigneEdition();
+    const bool selection = ligne->hasSelectedText();
+    const bool modifiable = !ReadOnly();
+    const QClipboard* pressePapiers = QGuiApplication::clipboard();
+    const bool texteAColler = pressePapiers && !pressePapiers->text().isEmpty();
+    const int longueur = int(Text().size());
+    const bool toutSelectionne = SelStart() == 0 && SelLength() == longueur;
+
+    vcl::TMenuItem& racine = FMenu->Items();
+    auto ajouter = [&](const QString& ACaption, bool AEnabled, std::function<void(QLineEdit*)> ACommande) {
+        vcl::TMenuItem* item = racine.Add(ACaption);
+        item->Enabled = AEnabled;
+        item->OnClick = [ligne, ACommande](vcl::TMenuItem*) { ACommande(ligne); };
+    };
+    ajouter(QStringLiteral("Annuler"), ligne->isUndoAvailable(), [](QLineEdit* L) { L->undo(); });
+    racine.Add(QStringLiteral("-"));
+    ajouter(QStringLiteral("Couper"), selection && modifiable, [](QLineEdit* L) { L->cut(); });
+    ajouter(QStringLiteral("Copier"), selection, [](QLineEdit* L) { L->copy(); });
+    ajouter(QStringLiteral("Coller"), texteAColler && modifiable, [](QLineEdit* L) { L->paste(); });
+    ajouter(QStringLiteral("Supprimer"), selection && modifiable, [](QLineEdit* L) { L->del(); });
+    racine.Add(QStringLiteral("-"));
+    ajouter(QStringLiteral("Sélectionner tout"), !toutSelectionne, [](QLineEdit* L) { L->selectAll(); });
+    return FMenu.get();
+}
+
+void TOvbsSkinEdit::DoContextPopup(vcl::TPoint AMousePos, bool& AHandled) {
+    PopupMenu = ConstruireMenuContextuel();
+    vcl::TCustomEdit::DoContextPopup(AMousePos, AHandled);
+}
+
+void TOvbsSkinEdit::DoExit() {
+    // The caret goes back to the start, and the text scrolls back with it.
+    LigneEdition()->home(false);
+    vcl::TCustomEdit::DoExit();
+}
+
+void TOvbsSkinEdit::AppliquerRegion() { AppliquerRegionControle(*this, *this, 0); }
+
+void TOvbsSkinEdit::Paint() {
+    FSkin.InitSiNecessaire();
+    vcl::TCustomEdit::Paint();
+}
+
+void TOvbsSkinEdit::Resize() {
+    vcl::TCustomEdit::Resize();
     AppliquerRegion();
 }
 

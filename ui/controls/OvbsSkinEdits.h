@@ -4,10 +4,14 @@
 // 17 pixels high, with the corner shape of the program's controls.
 
 #include "platform/skin/bsSkinData.h"
+#include "platform/vcl/Edition.h"
 #include "platform/vcl/ListeDeroulante.h"
+#include "ui/controls/OvPopupMenu.h"
 #include "ui/controls/OvSkinnable.h"
 
 #include <QtCore/QString>
+
+#include <memory>
 
 namespace vsm {
 
@@ -49,6 +53,36 @@ protected:
 
 private:
     TOvBSCustomSkinnable FSkin;
+};
+
+// A single-line edit with a French context menu, whose caret goes back to
+// the start of the text when it loses the focus.
+class TOvbsSkinEdit : public vcl::TCustomEdit, public skin::TbsControleSkin {
+public:
+    explicit TOvbsSkinEdit(vcl::TCustomControl* AOwner = nullptr);
+    ~TOvbsSkinEdit() override;
+
+    skin::TFamilleControleSkin FamilleSkin() const override { return skin::TFamilleControleSkin::fcEdit; }
+    TOvBSCustomSkinnable& Skinnable() { return FSkin; }
+
+    // Builds the context menu again (the former one is freed first):
+    // "Annuler", "Couper", "Copier", "Coller", "Supprimer", "Sélectionner
+    // tout", each enabled when the edit can do it.
+    TOvSkinPopupMenu* ConstruireMenuContextuel();
+    TOvSkinPopupMenu* MenuContextuel() const { return FMenu.get(); }
+
+    // The window region: none without a skin picture, else rounded corners.
+    void AppliquerRegion();
+
+protected:
+    void DoContextPopup(vcl::TPoint AMousePos, bool& AHandled) override;
+    void DoExit() override;
+    void Paint() override;
+    void Resize() override;
+
+private:
+    TOvBSCustomSkinnable FSkin;
+    std::unique_ptr<TOvSkinPopupMenu> FMenu;
 };
 
 } // namespace vsm

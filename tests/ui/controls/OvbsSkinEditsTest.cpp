@@ -3,7 +3,10 @@
 #include "platform/rtl/Exceptions.h"
 #include "tests/platform/vcl/ApplicationGraphiqueEssai.h"
 
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +107,82 @@ TEST_F(SkinComboBox, ViderComboBoxClearsSelectionAndItems) {
     EXPECT_EQ(C->ItemCount(), 0);
     EXPECT_TRUE(Journal.empty());
     TOvbsSkinComboBox::ViderComboBox(nullptr);
+}
+
+// ----------------------------------------------------------------- edit
+
+class SkinEdit : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { essai::AssurerApplicationGraphique(); }
+    void SetUp() override {
+        E = std::make_unique<TOvbsSkinEdit>();
+        QGuiApplication::clipboard()->setText(QStringLiteral("presse"));
+    }
+    // The enabled state of each item, in order ("-" for separators).
+    QStringList Etats() {
+        QStringList r;
+        vcl::TMenuItem& racine = E->ConstruireMenuContextuel()->Items();
+        for (int i = 0; i < racine.Count(); ++i) {
+            const vcl::TMenuItem* item = racine.Items(i);
+            r << (item->Caption == QLatin1String("-") ? QStringLiteral("-")
+                                                       : item->Caption + (item->Enabled ? "+" : ""));
+        }
+        return r;
+    }
+    std::unique_ptr<TOvbsSkinEdit> E;
+};
+
+TEST_F(SkinEdit, ContextMenuEnablesWhatTheEditCanDo) {
+    EXPECT_EQ(E->Height(), 17);
+    struct Cas {
+        QString Texte;
+        int Debut, Longueur;
+        bool LectureSeule;
+        QStringList Attendu;
+    };
+    const QString annuler = QStringLiteral("Annuler"), couper = QStringLiteral("Couper"),
+                  copier = QStringLiteral("Copier"), coller = QStringLiteral("Coller"),
+                  supprimer = QStringLiteral("Supprimer"), tout = QStringLiteral("Sélectionner tout"),
+                  sep = QStringLiteral("-"), oui = QStringLiteral("+");
+    const std::vector<Cas> cas{
+        {QStringLiteral("Dupont"), 1, 3, true, {annuler, sep, couper, copier + oui, coller, supprimer, sep, tout + oui}},
+        {QStringLiteral("Dupont"), 0, 6, true, {annuler, sep, couper, copier + oui, coller, supprimer, sep, tout}},
+        {QStringLiteral("Dupont"), 1, 3, false,
+         {annuler, sep, couper + oui, copier + oui, coller + oui, supprimer + oui, sep, tout + oui}},
+        {QStringLiteral("Dupont"), 2, 0, false, {annuler, sep, couper, copier, coller + oui, supprimer, sep, tout + oui}},
+        {QString(), 0, 0, false, {annuler, sep, couper, copier, coller + oui, supprimer, sep, tout}},
+    };
+    for (const Cas& c : cas) {
+        E->SetReadOnly(c.LectureSeule);
+        E->SetText(c.Texte);
+        E->SetSelStart(c.Debut);
+        E->SetSelLength(c.Longueur);
+        EXPECT_EQ(Etats(), c.Attendu) << c.Texte.toStdString() << " " << c.Debut << "+" << c.Longueur;
+    }
+}
+
+TEST_F(SkinEdit, ContextMenuItemsRunTheEditsCommands) {
+    E->SetText(QStringLiteral("Dupont Jean"));
+    E->SetSelStart(0);
+    E->SetSelLength(6);
+    vcl::TMenuItem& racine = E->ConstruireMenuContextuel()->Items();
+    racine.Items(3)->Click(); // Copier
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Dupont"));
+    racine.Items(5)->Click(); // Supprimer
+    EXPECT_EQ(E->Text(), QStringLiteral(" Jean"));
+    EXPECT_TRUE(E->ConstruireMenuContextuel()->Items().Items(0)->Enabled); // undo now possible
+    E->ConstruireMenuContextuel()->Items().Items(0)->Click();
+    EXPECT_EQ(E->Text(), QStringLiteral("Dupont Jean"));
+}
+
+TEST_F(SkinEdit, LosingTheFocusPutsTheCaretBackAtTheStart) {
+    E->SetText(QStringLiteral("Une longue appréciation"));
+    E->SetSelStart(10);
+    E->SetSelLength(4);
+    E->PerformExit();
+    EXPECT_EQ(E->SelStart(), 0);
+    EXPECT_EQ(E->SelLength(), 0);
+    EXPECT_EQ(E->LigneEdition()->cursorPosition(), 0);
 }
 
 } // namespace
