@@ -2,6 +2,9 @@
 
 #include "ui/controls/OvbsUtils.h"
 
+#include "platform/rtl/Conversions.h"
+#include "platform/rtl/FormatSettings.h"
+
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QRegion>
@@ -172,6 +175,69 @@ void TOvbsSkinEdit::Paint() {
 }
 
 void TOvbsSkinEdit::Resize() {
+    vcl::TCustomEdit::Resize();
+    AppliquerRegion();
+}
+
+// -------------------------------------------------------- numeric edit
+
+TOvbsSkinNumericEdit::TOvbsSkinNumericEdit(vcl::TCustomControl* AOwner) : vcl::TCustomEdit(AOwner), FSkin(this) {
+    SetHeight(cHauteurEdition);
+    SetText(QStringLiteral("0"));
+}
+
+TOvbsSkinNumericEdit::~TOvbsSkinNumericEdit() { FSkin.MarquerDestruction(); }
+
+double TOvbsSkinNumericEdit::LireNombre(double ADefaut) const {
+    const QString t = Text().trimmed();
+    if (ValueType == TValueType::vtFloat) {
+        double v = 0;
+        return TryStrToFloat(t, v, FormatSettings()) ? v : ADefaut;
+    }
+    int32_t v = 0;
+    return TryStrToInt(t, v) ? double(v) : ADefaut;
+}
+
+double TOvbsSkinNumericEdit::Value() const { return LireNombre(FValeur); }
+
+void TOvbsSkinNumericEdit::SetValue(double AValeur) {
+    if (MaxValue != MinValue)
+        AValeur = std::clamp(AValeur, std::min(MinValue, MaxValue), std::max(MinValue, MaxValue));
+    if (ValueType == TValueType::vtInteger)
+        AValeur = double(int64_t(AValeur));
+    FValeur = AValeur;
+    SetText(ValueType == TValueType::vtInteger ? QString::number(int64_t(AValeur))
+                                              : FloatToStr(AValeur, FormatSettings()));
+}
+
+void TOvbsSkinNumericEdit::KeyPress(QChar& AKey) {
+    if (AKey == u'.')
+        AKey = FormatSettings().DecimalSeparator;
+    vcl::TCustomEdit::KeyPress(AKey);
+}
+
+void TOvbsSkinNumericEdit::DoExit() {
+    LigneEdition()->home(false);
+    // Only bounds that exist correct anything: with the minimum equal to the
+    // maximum there is nothing to announce.
+    if (OnAutoCorrectionMinMax && MaxValue != MinValue) {
+        const double nombre = LireNombre(FValeur);
+        if (nombre < MinValue || nombre > MaxValue)
+            OnAutoCorrectionMinMax(this);
+    }
+    // The entry ends: the number comes back within the bounds.
+    SetValue(LireNombre(FValeur));
+    vcl::TCustomEdit::DoExit();
+}
+
+void TOvbsSkinNumericEdit::AppliquerRegion() { AppliquerRegionControle(*this, *this, 0); }
+
+void TOvbsSkinNumericEdit::Paint() {
+    FSkin.InitSiNecessaire();
+    vcl::TCustomEdit::Paint();
+}
+
+void TOvbsSkinNumericEdit::Resize() {
     vcl::TCustomEdit::Resize();
     AppliquerRegion();
 }

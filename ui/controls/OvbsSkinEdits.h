@@ -85,4 +85,44 @@ private:
     std::unique_ptr<TOvSkinPopupMenu> FMenu;
 };
 
+enum class TValueType : uint8_t { vtInteger, vtFloat };
+
+// A numeric edit: its text is a whole or decimal number kept between a
+// minimum and a maximum (no bounds when they are equal) once the entry ends.
+// A full stop typed is the decimal separator of the regional settings.
+class TOvbsSkinNumericEdit : public vcl::TCustomEdit, public skin::TbsControleSkin {
+public:
+    explicit TOvbsSkinNumericEdit(vcl::TCustomControl* AOwner = nullptr);
+    ~TOvbsSkinNumericEdit() override;
+
+    skin::TFamilleControleSkin FamilleSkin() const override { return skin::TFamilleControleSkin::fcEdit; }
+    TOvBSCustomSkinnable& Skinnable() { return FSkin; }
+
+    TValueType ValueType = TValueType::vtInteger;
+    double MinValue = 0;
+    double MaxValue = 0;
+    // The number the text holds; the last valid value when it holds none.
+    double Value() const;
+    // Kept within the bounds, then shown.
+    void SetValue(double AValeur);
+
+    // The entry ended with a number out of the bounds, about to be brought
+    // back into them.
+    TNotifyEvent OnAutoCorrectionMinMax;
+
+    void AppliquerRegion();
+
+protected:
+    void KeyPress(QChar& AKey) override;
+    void DoExit() override;
+    void Paint() override;
+    void Resize() override;
+
+private:
+    // The number of the text, or AValeur when it holds none.
+    double LireNombre(double ADefaut) const;
+    TOvBSCustomSkinnable FSkin;
+    double FValeur = 0;
+};
+
 } // namespace vsm

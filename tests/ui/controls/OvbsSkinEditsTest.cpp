@@ -1,12 +1,16 @@
 #include "ui/controls/OvbsSkinEdits.h"
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FormatSettings.h"
 #include "tests/platform/vcl/ApplicationGraphiqueEssai.h"
 
 #include <QtGui/QClipboard>
+#include <QtCore/QCoreApplication>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
 
@@ -183,6 +187,74 @@ TEST_F(SkinEdit, LosingTheFocusPutsTheCaretBackAtTheStart) {
     EXPECT_EQ(E->SelStart(), 0);
     EXPECT_EQ(E->SelLength(), 0);
     EXPECT_EQ(E->LigneEdition()->cursorPosition(), 0);
+}
+
+// --------------------------------------------------------- numeric edit
+
+// A character as the window system delivers it to the edit's line edit.
+void Taper(vcl::TCustomEdit& AEdit, QChar AChar, int AKey) {
+    QKeyEvent appui(QEvent::KeyPress, AKey, Qt::NoModifier, QString(AChar));
+    QCoreApplication::sendEvent(AEdit.LigneEdition(), &appui);
+    QKeyEvent relache(QEvent::KeyRelease, AKey, Qt::NoModifier, QString(AChar));
+    QCoreApplication::sendEvent(AEdit.LigneEdition(), &relache);
+}
+
+class SkinNumericEdit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        essai::AssurerApplicationGraphique();
+        Hote = std::make_unique<QWidget>();
+        E = std::make_unique<TOvbsSkinNumericEdit>();
+        E->SetParentWidget(Hote.get());
+        E->SetBounds(0, 0, 120, 20);
+        E->HandleNeeded();
+        E->OnAutoCorrectionMinMax = [this](vcl::TCustomControl* S) {
+            EXPECT_EQ(S, E.get());
+            ++Corrections;
+        };
+    }
+    std::unique_ptr<QWidget> Hote;
+    std::unique_ptr<TOvbsSkinNumericEdit> E;
+    int Corrections = 0;
+};
+
+TEST_F(SkinNumericEdit, FullStopTypesTheDecimalSeparator) {
+    TPorteeFormatSettings francais(TFormatSettings::Francais());
+    E->ValueType = TValueType::vtFloat;
+    E->SetText(QString());
+    Taper(*E, u'1', Qt::Key_1);
+    Taper(*E, u'.', Qt::Key_Period);
+    Taper(*E, u'5', Qt::Key_5);
+    EXPECT_EQ(E->Text(), QStringLiteral("1,5"));
+    EXPECT_EQ(E->Value(), 1.5);
+}
+
+TEST_F(SkinNumericEdit, LeavingOutOfBoundsAnnouncesTheCorrection) {
+    struct Cas {
+        const char* Nom;
+        double Min, Max;
+        QString Texte;
+        int Corrections;
+        QString Affiche;
+    };
+    for (const Cas& c : {Cas{"au-dessus", 0, 20, QStringLiteral("25"), 1, QStringLiteral("20")},
+                         Cas{"en dessous", 5, 20, QStringLiteral("-3"), 1, QStringLiteral("5")},
+                         Cas{"dans les bornes", 0, 20, QStringLiteral("12"), 0, QStringLiteral("12")},
+                         Cas{"illisible: la valeur courante", 0, 20, QStringLiteral("abc"), 0, QStringLiteral("7")},
+                         Cas{"sans bornes", 0, 0, QStringLiteral("25"), 0, QStringLiteral("25")}}) {
+        Corrections = 0;
+        E->MinValue = 0;
+        E->MaxValue = 20;
+        E->SetValue(7);
+        E->MinValue = c.Min;
+        E->MaxValue = c.Max;
+        E->SetText(c.Texte);
+        E->SetSelStart(1);
+        E->PerformExit();
+        EXPECT_EQ(Corrections, c.Corrections) << c.Nom;
+        EXPECT_EQ(E->Text(), c.Affiche) << c.Nom;
+        EXPECT_EQ(E->SelStart(), 0) << c.Nom;
+    }
 }
 
 } // namespace
