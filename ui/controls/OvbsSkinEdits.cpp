@@ -33,6 +33,14 @@ void AppliquerRegionControle(vcl::TCustomControl& AControle, const skin::TbsCont
 
 } // namespace
 
+void AppliquerRegionEdition(vcl::TCustomControl& AControle, const skin::TbsControleSkin& ASkin) {
+    AppliquerRegionControle(AControle, ASkin, 0);
+}
+
+TOvbsSkinPasswordEdit::TOvbsSkinPasswordEdit(vcl::TCustomControl* AOwner) : TOvbsEditionSkinnee(AOwner) {
+    LigneEdition()->setEchoMode(QLineEdit::Password);
+}
+
 // ------------------------------------------------------------ combo box
 
 TOvbsSkinComboBox::TOvbsSkinComboBox(vcl::TCustomControl* AOwner) : vcl::TCustomComboBox(AOwner), FSkin(this) {

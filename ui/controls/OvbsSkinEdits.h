@@ -85,6 +85,48 @@ private:
     std::unique_ptr<TOvSkinPopupMenu> FMenu;
 };
 
+// The rounded region of an edit, or none when the skin has no picture for it.
+void AppliquerRegionEdition(vcl::TCustomControl& AControle, const skin::TbsControleSkin& ASkin);
+
+// What every skinned edit adds to its platform edit: the skin taken at the
+// first paint, the height of 17 and the rounded region.
+template <class TBase>
+class TOvbsEditionSkinnee : public TBase, public skin::TbsControleSkin {
+public:
+    explicit TOvbsEditionSkinnee(vcl::TCustomControl* AOwner = nullptr) : TBase(AOwner), FSkin(this) {
+        this->SetHeight(17);
+    }
+    ~TOvbsEditionSkinnee() override { FSkin.MarquerDestruction(); }
+    skin::TFamilleControleSkin FamilleSkin() const override { return skin::TFamilleControleSkin::fcEdit; }
+    TOvBSCustomSkinnable& Skinnable() { return FSkin; }
+    void AppliquerRegion() { AppliquerRegionEdition(*this, *this); }
+
+protected:
+    void Paint() override {
+        FSkin.InitSiNecessaire();
+        TBase::Paint();
+    }
+    void Resize() override {
+        TBase::Resize();
+        AppliquerRegion();
+    }
+
+private:
+    TOvBSCustomSkinnable FSkin;
+};
+
+// A masked edit.
+class TOvbsSkinMaskEdit : public TOvbsEditionSkinnee<vcl::TCustomMaskEdit> {
+public:
+    using TOvbsEditionSkinnee::TOvbsEditionSkinnee;
+};
+
+// An edit whose characters are shown as bullets.
+class TOvbsSkinPasswordEdit : public TOvbsEditionSkinnee<vcl::TCustomEdit> {
+public:
+    explicit TOvbsSkinPasswordEdit(vcl::TCustomControl* AOwner = nullptr);
+};
+
 enum class TValueType : uint8_t { vtInteger, vtFloat };
 
 // A numeric edit: its text is a whole or decimal number kept between a

@@ -165,6 +165,19 @@ TEST_F(SkinEdit, ContextMenuEnablesWhatTheEditCanDo) {
     }
 }
 
+TEST_F(SkinEdit, EveryEditIsSeventeenHighWithoutRegionWhenUnskinned) {
+    TOvbsSkinMaskEdit masque;
+    TOvbsSkinPasswordEdit motDePasse;
+    TOvbsSkinNumericEdit numerique;
+    for (vcl::TCustomControl* c : std::initializer_list<vcl::TCustomControl*>{E.get(), &masque, &motDePasse, &numerique}) {
+        EXPECT_EQ(c->Height(), 17);
+        c->SetBounds(0, 0, 80, 17);
+        EXPECT_TRUE(c->WindowRgn().Vide());
+    }
+    // The password is never shown.
+    EXPECT_EQ(motDePasse.LigneEdition()->echoMode(), QLineEdit::Password);
+}
+
 TEST_F(SkinEdit, ContextMenuItemsRunTheEditsCommands) {
     E->SetText(QStringLiteral("Dupont Jean"));
     E->SetSelStart(0);
