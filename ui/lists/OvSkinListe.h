@@ -249,7 +249,8 @@ private:
 
 // The application's hint window as the lists drive it: shown at a screen
 // point with the hint text of a control, or withdrawn. Tests install their
-// own; the default one is the platform's tooltip.
+// own; the default one is the application's hint window, whose class the
+// hint manager chooses when one is hooked to the application.
 struct TAfficheurHint {
     std::function<void(vcl::TCustomControl* AControle, vcl::TPoint APointEcran)> Activer;
     std::function<void()> Annuler;

@@ -6,9 +6,10 @@
 
 #include "ui/controls/OvbsSkinData.h"
 
+#include "platform/vcl/FenetreHint.h"
+
 #include <QtCore/QPoint>
 #include <QtGui/QCursor>
-#include <QtWidgets/QToolTip>
 #include <QtWidgets/QWidget>
 
 namespace vsm {
@@ -23,21 +24,20 @@ TAfficheurHint& AfficheurHint() {
     return afficheur;
 }
 
-void ActiverHint(vcl::TCustomControl* AControle, vcl::TPoint APoint) {
+void ActiverHintListe(vcl::TCustomControl* AControle, vcl::TPoint APoint) {
     if (const auto& a = AfficheurHint().Activer) {
         a(AControle, APoint);
         return;
     }
-    if (AControle->HandleAllocated())
-        QToolTip::showText(QPoint(APoint.X, APoint.Y), AControle->Hint, AControle->Widget());
+    vcl::ActiverHint(AControle, APoint);
 }
 
-void AnnulerHint() {
+void AnnulerHintListe() {
     if (const auto& a = AfficheurHint().Annuler) {
         a();
         return;
     }
-    QToolTip::hideText();
+    vcl::AnnulerHint();
 }
 
 // The skin colour set of the owning list: 1 with skin data, 0 without, -1
@@ -225,7 +225,7 @@ void TOvSkinListe::DoContextPopup(vcl::TPoint AMousePos, bool& AHandled) {
 
 void TOvSkinListe::OublierHint() {
     FListe->Hint.clear();
-    AnnulerHint();
+    AnnulerHintListe();
     FMemoireHint = {-1, -1};
 }
 
@@ -253,7 +253,7 @@ void TOvSkinListe::ActualiserHint(int AX, int AY) {
         }
     }
     if (deplace || (HintDynamique && FListe->Hint != precedent))
-        ActiverHint(FListe.get(), vcl::PositionCurseur());
+        ActiverHintListe(FListe.get(), vcl::PositionCurseur());
     FMemoireHint = {rang, ligne};
 }
 
