@@ -51,6 +51,7 @@
 #include "model/queries/Requetes_Conseils.h"
 #include "model/queries/Requetes_Coordonnees.h"
 #include "model/queries/Requetes_Cours.h"
+#include "model/queries/Requetes_CoursDEleve.h"
 #include "model/queries/Requetes_CoursDeRessource.h"
 #include "model/queries/Requetes_Devoir.h"
 #include "model/queries/Requetes_Domaines.h"
@@ -666,6 +667,10 @@ void TBaseXiAmb::CreerRequetes() {
         &Xi<TXiRelationCoursRessource>(), &Xi<TXiAbsenceRessource>(), &Requetes<TRequetesCoursDeRessource>(),
         &Requetes<TRequetesPlaces>(), &Requetes<TRequetesAbsenceRessource>(), &ParametresGrille(),
         &Requetes<TRequetesSubstituts>()));
+    AjouterRequetes(new TRequetesCoursDEleve(
+        this, &ParametresAnnee(), &ParametresGrille(), &Xi<TXiCours>(), &Xi<TXiRelationCoursRessource>(),
+        &Xi<TXiRelationRessourceEleve>(), &Requetes<TRequetesCours>(), &Requetes<TRequetesCoursDeRessource>(),
+        &Requetes<TRequetesEleve>(), &Requetes<TRequetesPlaces>(), &Requetes<TRequetesSubstituts>()));
 
     // Staff and inspectors
     AjouterRequetes(new TRequetesInspecteur(this, &Xi<TXiDiscipline>(), &Xi<TXiInspecteurPedagogique>(),
