@@ -51,12 +51,15 @@
 #include "model/queries/Requetes_Conseils.h"
 #include "model/queries/Requetes_Coordonnees.h"
 #include "model/queries/Requetes_Cours.h"
+#include "model/queries/Requetes_CoursDEleve.h"
 #include "model/queries/Requetes_CoursDeRessource.h"
+#include "model/queries/Requetes_CoursPrevisionnel.h"
 #include "model/queries/Requetes_Devoir.h"
 #include "model/queries/Requetes_Domaines.h"
 #include "model/queries/Requetes_Eleve.h"
 #include "model/queries/Requetes_Etablissement.h"
 #include "model/queries/Requetes_EtablissementBase.h"
+#include "model/queries/Requetes_EtiquetteCours.h"
 #include "model/queries/Requetes_GAEV.h"
 #include "model/queries/Requetes_Groupe.h"
 #include "model/queries/Requetes_IndisponibiliteParticipantConseil.h"
@@ -76,6 +79,7 @@
 #include "model/queries/Requetes_Personnel.h"
 #include "model/queries/Requetes_Places.h"
 #include "model/queries/Requetes_PrecisionDroit.h"
+#include "model/queries/Requetes_Previsionnels.h"
 #include "model/queries/Requetes_Profession.h"
 #include "model/queries/Requetes_Questionnaire.h"
 #include "model/queries/Requetes_RegimeEleve.h"
@@ -119,6 +123,8 @@
 #include "model/settings/ParametresSelonPays.h"
 #include "model/tables/DescripteursCalendrier.h"
 #include "model/tables/TableAmb_AbsenceRessource.h"
+#include "model/tables/TableAmb_AlignementMatierePrevisionnel.h"
+#include "model/tables/TableAmb_AlignementPrevisionnel.h"
 #include "model/tables/TableAmb_Alternance.h"
 #include "model/tables/TableAmb_AnnulationCours.h"
 #include "model/tables/TableAmb_Appreciation.h"
@@ -132,6 +138,7 @@
 #include "model/tables/TableAmb_Calendrier.h"
 #include "model/tables/TableAmb_Civilite.h"
 #include "model/tables/TableAmb_Classe.h"
+#include "model/tables/TableAmb_ClassePrev.h"
 #include "model/tables/TableAmb_CoefficientGeneral.h"
 #include "model/tables/TableAmb_CompagnieAssurance.h"
 #include "model/tables/TableAmb_ConseilDeClasse.h"
@@ -142,6 +149,7 @@
 #include "model/tables/TableAmb_CorrespondanceLivretScolaire.h"
 #include "model/tables/TableAmb_Cours.h"
 #include "model/tables/TableAmb_CoursGenantSession.h"
+#include "model/tables/TableAmb_CoursPrevisionnel.h"
 #include "model/tables/TableAmb_Departement.h"
 #include "model/tables/TableAmb_Devoir.h"
 #include "model/tables/TableAmb_Discipline.h"
@@ -152,6 +160,7 @@
 #include "model/tables/TableAmb_Entreprise.h"
 #include "model/tables/TableAmb_Etablissement.h"
 #include "model/tables/TableAmb_EtablissementBase.h"
+#include "model/tables/TableAmb_EtiquetteCours.h"
 #include "model/tables/TableAmb_Evaluation.h"
 #include "model/tables/TableAmb_EvaluationHistorique.h"
 #include "model/tables/TableAmb_EvaluationLivretScolaire.h"
@@ -191,9 +200,11 @@
 #include "model/tables/TableAmb_PeriodeNotation.h"
 #include "model/tables/TableAmb_Personnel.h"
 #include "model/tables/TableAmb_PersonnelHistorique.h"
+#include "model/tables/TableAmb_Ponderation.h"
 #include "model/tables/TableAmb_PrecisionDroit.h"
 #include "model/tables/TableAmb_Professeur.h"
 #include "model/tables/TableAmb_ProfesseurGEP.h"
+#include "model/tables/TableAmb_ProfesseurPrevisionnel.h"
 #include "model/tables/TableAmb_Profession.h"
 #include "model/tables/TableAmb_Provenance.h"
 #include "model/tables/TableAmb_Questionnaire.h"
@@ -202,6 +213,7 @@
 #include "model/tables/TableAmb_RegimeSortie.h"
 #include "model/tables/TableAmb_RelationAbsenceRessourceProf.h"
 #include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "model/tables/TableAmb_RelationClassePrevMEF.h"
 #include "model/tables/TableAmb_RelationClasseSessionRencontre.h"
 #include "model/tables/TableAmb_RelationCoursRessource.h"
 #include "model/tables/TableAmb_RelationCoursSubstitut.h"
@@ -225,10 +237,14 @@
 #include "model/tables/TableAmb_RelationPeriodeNotationService.h"
 #include "model/tables/TableAmb_RelationPersonnelRessource.h"
 #include "model/tables/TableAmb_RelationProfMetaMatiere.h"
+#include "model/tables/TableAmb_RelationProfesseurPrevisionnel.h"
 #include "model/tables/TableAmb_RelationRelationsMatiereMEF.h"
 #include "model/tables/TableAmb_RelationRencontreResponsable.h"
 #include "model/tables/TableAmb_RelationRessourceEleve.h"
 #include "model/tables/TableAmb_RelationSalles.h"
+#include "model/tables/TableAmb_RelationServicePrevisionnelMatiereMEF.h"
+#include "model/tables/TableAmb_RelationStructureMatiereMEF.h"
+#include "model/tables/TableAmb_RelationStructureServiceClassePrev.h"
 #include "model/tables/TableAmb_Rencontre.h"
 #include "model/tables/TableAmb_Responsable.h"
 #include "model/tables/TableAmb_ResponsableGEP.h"
@@ -236,6 +252,7 @@
 #include "model/tables/TableAmb_Salle.h"
 #include "model/tables/TableAmb_Service.h"
 #include "model/tables/TableAmb_ServiceGEP.h"
+#include "model/tables/TableAmb_ServicePrevisionnel.h"
 #include "model/tables/TableAmb_SessionConseil.h"
 #include "model/tables/TableAmb_SessionRencontre.h"
 #include "model/tables/TableAmb_SiegeSocial.h"
@@ -243,6 +260,7 @@
 #include "model/tables/TableAmb_SousMatiere.h"
 #include "model/tables/TableAmb_StatsUtilisateurInternet.h"
 #include "model/tables/TableAmb_StatutEleve.h"
+#include "model/tables/TableAmb_StructureClassePrev.h"
 #include "model/tables/TableAmb_StructurePRV.h"
 #include "model/tables/Type_RessourceEx.h"
 #include "model/tables/decl/AbsencesRessources.h"
@@ -666,6 +684,22 @@ void TBaseXiAmb::CreerRequetes() {
         &Xi<TXiRelationCoursRessource>(), &Xi<TXiAbsenceRessource>(), &Requetes<TRequetesCoursDeRessource>(),
         &Requetes<TRequetesPlaces>(), &Requetes<TRequetesAbsenceRessource>(), &ParametresGrille(),
         &Requetes<TRequetesSubstituts>()));
+    AjouterRequetes(new TRequetesCoursDEleve(
+        this, &ParametresAnnee(), &ParametresGrille(), &Xi<TXiCours>(), &Xi<TXiRelationCoursRessource>(),
+        &Xi<TXiRelationRessourceEleve>(), &Requetes<TRequetesCours>(), &Requetes<TRequetesCoursDeRessource>(),
+        &Requetes<TRequetesEleve>(), &Requetes<TRequetesPlaces>(), &Requetes<TRequetesSubstituts>()));
+    AjouterRequetes(new TRequetesPrevisionnels(
+        this, &Xi<TXiCoursPrevisionnel>(), &Xi<TXiPonderation>(), &Xi<TXiServicePrevisionnel>(),
+        &Xi<TXiProfesseurPrevisionnel>(), &Xi<TXiRelationProfesseurPrevisionnel>(),
+        &Xi<TXiAlignementMatierePrevisionnel>(), &Xi<TXiClassePrev>(), &Xi<TXiRelationClassePrevMEF>(),
+        &Xi<TXiRelationServicePrevisionnelMatiereMEF>(), &Xi<TXiRelationMatiereMEF>(), &Xi<TXiMEF>(),
+        &Xi<TXiStructurePRV>(), &Xi<TXiDiscipline>(), &Xi<TXiProfesseur>(), &Xi<TXiMatiere>(),
+        &Xi<TXiStructureClassePrev>(), &Xi<TXiRelationStructureServiceClassePrev>(),
+        &Xi<TXiAlignementPrevisionnel>(), &Xi<TXiRelationStructureMatiereMEF>(), &ParametresGrille()));
+    AjouterRequetes(new TRequetesCoursPrevisionnel(this, &Xi<TXiCoursPrevisionnel>(), &Xi<TXiServicePrevisionnel>(),
+                                                   &Xi<TXiClassePrev>()));
+    AjouterRequetes(new TRequetesEtiquetteCours(this, &Xi<TXiEtiquetteCours>(), &Xi<TXiCours>(),
+                                                &Requetes<TRequetesSubstituts>()));
 
     // Staff and inspectors
     AjouterRequetes(new TRequetesInspecteur(this, &Xi<TXiDiscipline>(), &Xi<TXiInspecteurPedagogique>(),
