@@ -18,7 +18,7 @@ namespace vsm {
 
 namespace {
 
-TBaseXiAmb& Base() { return BaseAmbCourante(); }
+TBaseXiAmb& Base() { return BaseEtablissementCourante(); }
 
 TXiBasesProfesseurs& Registre() { return Base().Xi<TXiBasesProfesseurs>(); }
 

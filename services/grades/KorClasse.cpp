@@ -16,7 +16,7 @@ namespace vsm {
 
 namespace {
 
-TBaseXiAmb& Base() { return BaseAmbCourante(); }
+TBaseXiAmb& Base() { return BaseEtablissementCourante(); }
 
 TXiClasse& Classes() { return Base().Xi<TXiClasse>(); }
 

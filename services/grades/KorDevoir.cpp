@@ -27,7 +27,7 @@ namespace UCN = UtilitairesCalculNote;
 
 namespace {
 
-TBaseXiAmb& Base() { return BaseAmbCourante(); }
+TBaseXiAmb& Base() { return BaseEtablissementCourante(); }
 
 TXiDevoir& Devoirs() { return Base().Xi<TXiDevoir>(); }
 

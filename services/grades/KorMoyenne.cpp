@@ -32,7 +32,7 @@ using namespace vsm::traitements;
 
 namespace {
 
-TBaseXiAmb& Base() { return BaseAmbCourante(); }
+TBaseXiAmb& Base() { return BaseEtablissementCourante(); }
 
 using IService = IServiceRelationPeriodeNotationService;
 

@@ -22,7 +22,7 @@ namespace vsm {
 
 namespace {
 
-TBaseXiAmb& Base() { return BaseAmbCourante(); }
+TBaseXiAmb& Base() { return BaseEtablissementCourante(); }
 
 bool Parcourir(const TCardinalDynArray& ANumeros, TRappelNote ARappel, void* AData) {
     TBaseXiAmb& base = Base();

@@ -6,7 +6,7 @@
 
 namespace vsm {
 
-TBaseXiAmb& BaseAmbCourante() {
+TBaseXiAmb& BaseEtablissementCourante() {
     auto* base = dynamic_cast<TBaseXiAmb*>(BaseXiCourante());
     if (!base)
         throw Exception(QStringLiteral("Erreur interne : la base courante n'est pas une base d'établissement"));

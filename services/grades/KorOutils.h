@@ -11,7 +11,7 @@ namespace vsm {
 class TBaseXiAmb;
 
 // The current base; raises when it is not a school base.
-TBaseXiAmb& BaseAmbCourante();
+TBaseXiAmb& BaseEtablissementCourante();
 
 // The record under the table's cursor; 0 when the table has no cursor.
 inline uint32_t Courant(const TXiCourant& ATable) {

@@ -46,7 +46,7 @@ TEtatModule& Etat() {
     return etat;
 }
 
-TBaseXiAmb& Base() { return BaseAmbCourante(); }
+TBaseXiAmb& Base() { return BaseEtablissementCourante(); }
 
 TBaseXiAmb* BaseDeNumero(uint32_t ANumeroBase) {
     const uint32_t avant = DefinirBaseCourante(ANumeroBase);

@@ -20,7 +20,7 @@ namespace {
 // The first trimester is the article 1 of every base.
 constexpr uint32_t cT1 = 1;
 
-TBaseXiAmb& Base() { return BaseAmbCourante(); }
+TBaseXiAmb& Base() { return BaseEtablissementCourante(); }
 
 const TRequetesEleve& Eleves() { return Base().Requetes<TRequetesEleve>(); }
 

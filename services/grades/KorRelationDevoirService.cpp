@@ -28,7 +28,7 @@ namespace UCN = UtilitairesCalculNote;
 
 namespace {
 
-TBaseXiAmb& Base() { return BaseAmbCourante(); }
+TBaseXiAmb& Base() { return BaseEtablissementCourante(); }
 
 // The state of the walk in progress: the assessments already met and how
 // deeply walks are nested.

@@ -14,7 +14,7 @@ namespace {
 // The official periods are the articles 1 to 6 of every base.
 constexpr uint32_t cT1 = 1, cT3 = 3, cS1 = 4, cS2 = 5, cAnnee = 6;
 
-TBaseXiAmb& Base() { return BaseAmbCourante(); }
+TBaseXiAmb& Base() { return BaseEtablissementCourante(); }
 
 TXiRelationPeriodeNotationClasse& Relations() { return Base().Xi<TXiRelationPeriodeNotationClasse>(); }
 

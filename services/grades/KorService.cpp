@@ -19,7 +19,7 @@ namespace vsm {
 
 namespace {
 
-TBaseXiAmb& Base() { return BaseAmbCourante(); }
+TBaseXiAmb& Base() { return BaseEtablissementCourante(); }
 
 TXiService& Services() { return Base().Xi<TXiService>(); }
 

@@ -22,7 +22,7 @@ namespace {
 
 TypeGenreZentil GGenreZentil = SansZentil;
 
-TBaseXiAmb& Base() { return BaseAmbCourante(); }
+TBaseXiAmb& Base() { return BaseEtablissementCourante(); }
 
 // The four running sums of a teacher, added over one or more rows.
 struct TSommes {

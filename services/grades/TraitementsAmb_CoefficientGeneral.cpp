@@ -46,7 +46,7 @@ bool Supprimer() { return Supprimer(NumeroCourant<TXiCoefficientGeneral>()); }
 
 namespace {
 
-TBaseXiAmb& Base() { return BaseAmbCourante(); }
+TBaseXiAmb& Base() { return BaseEtablissementCourante(); }
 
 // Period 0 and the official periods share the first trimester's coefficients.
 uint32_t PeriodeDeCoefficient(TBaseXiAmb& ABase, uint32_t APeriode) {
