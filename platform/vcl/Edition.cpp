@@ -1,5 +1,7 @@
 #include "platform/vcl/Edition.h"
 
+#include "platform/vcl/ClavierQt.h"
+
 #include <QtGui/QFocusEvent>
 #include <QtGui/QFont>
 #include <QtGui/QKeyEvent>
@@ -27,62 +29,6 @@ void Proteger(F&& AAppel) noexcept {
     } catch (...) {
         GererExceptionCourante();
     }
-}
-
-// The platform's virtual-key code of the keys an edit tells its handlers of;
-// 0 for the others (they still reach KeyPress when they give a character).
-uint16_t CodeTouche(int AQt) {
-    if ((AQt >= Qt::Key_0 && AQt <= Qt::Key_9) || (AQt >= Qt::Key_A && AQt <= Qt::Key_Z))
-        return uint16_t(AQt);
-    if (AQt >= Qt::Key_F1 && AQt <= Qt::Key_F24)
-        return uint16_t(VK_F1 + (AQt - Qt::Key_F1));
-    switch (AQt) {
-    case Qt::Key_Backspace:
-        return VK_BACK;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return VK_TAB;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return VK_RETURN;
-    case Qt::Key_Escape:
-        return VK_ESCAPE;
-    case Qt::Key_Space:
-        return VK_SPACE;
-    case Qt::Key_PageUp:
-        return VK_PRIOR;
-    case Qt::Key_PageDown:
-        return VK_NEXT;
-    case Qt::Key_End:
-        return VK_END;
-    case Qt::Key_Home:
-        return VK_HOME;
-    case Qt::Key_Left:
-        return VK_LEFT;
-    case Qt::Key_Up:
-        return VK_UP;
-    case Qt::Key_Right:
-        return VK_RIGHT;
-    case Qt::Key_Down:
-        return VK_DOWN;
-    case Qt::Key_Insert:
-        return VK_INSERT;
-    case Qt::Key_Delete:
-        return VK_DELETE;
-    default:
-        return 0;
-    }
-}
-
-TShiftState EtatModificateurs(Qt::KeyboardModifiers AModificateurs) {
-    TShiftState s = 0;
-    if (AModificateurs & Qt::ShiftModifier)
-        s |= ssShift;
-    if (AModificateurs & Qt::AltModifier)
-        s |= ssAlt;
-    if (AModificateurs & Qt::ControlModifier)
-        s |= ssCtrl;
-    return s;
 }
 
 } // namespace
