@@ -55,6 +55,7 @@
 #include "model/queries/Requetes_Devoir.h"
 #include "model/queries/Requetes_Domaines.h"
 #include "model/queries/Requetes_Eleve.h"
+#include "model/queries/Requetes_EquipePedagogique.h"
 #include "model/queries/Requetes_Etablissement.h"
 #include "model/queries/Requetes_EtablissementBase.h"
 #include "model/queries/Requetes_GAEV.h"
@@ -164,6 +165,7 @@
 #include "model/tables/TableAmb_GroupeGEP.h"
 #include "model/tables/TableAmb_Historique.h"
 #include "model/tables/TableAmb_HoraireSession.h"
+#include "model/tables/TableAmb_HorsEquipePedagogiqueRestreinte.h"
 #include "model/tables/TableAmb_IndisponibiliteParticipantConseil.h"
 #include "model/tables/TableAmb_InfosBrevetEleve.h"
 #include "model/tables/TableAmb_InfosLivretScolaireEleve.h"
@@ -679,6 +681,13 @@ void TBaseXiAmb::CreerRequetes() {
     // School life
 
     // Competences and teaching teams
+    AjouterRequetes(new TRequetesEquipePedagogique(
+        this, &Xi<TXiProfesseur>(), &Requetes<TRequetesSubstituts>(), &Requetes<TRequetesServiceNotation>(),
+        &Requetes<TRequetesNiveau>(), &Requetes<TRequetesCoursDeRessource>(), &Requetes<TRequetesRessource>(),
+        &Requetes<TRequetesEleve>(), &Requetes<TRequetesCours>(), &ParametresAnnee(),
+        &Xi<TXiHorsEquipePedagogiqueRestreinte>(), &Xi<TXiAnnulationCours>(), &Xi<TXiMatiere>(), &Xi<TXiGroupe>(),
+        &Xi<TXiService>(), &Xi<TXiRelationRessourceEleve>(), &Xi<TXiRelationCoursRessource>(),
+        &Xi<TXiPartieDeClasse>(), &Xi<TXiCours>(), &Xi<TXiClasse>()));
 
     // Internships
 }
