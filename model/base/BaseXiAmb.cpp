@@ -41,6 +41,7 @@
 #include "model/queries/Requetes_Alternance.h"
 #include "model/queries/Requetes_AnnulationsCours.h"
 #include "model/queries/Requetes_Appreciation.h"
+#include "model/queries/Requetes_Autorisation.h"
 #include "model/queries/Requetes_Authentifiant.h"
 #include "model/queries/Requetes_Brevet.h"
 #include "model/queries/Requetes_Bulletin.h"
@@ -193,6 +194,7 @@
 #include "model/tables/TableAmb_PeriodeNotation.h"
 #include "model/tables/TableAmb_Personnel.h"
 #include "model/tables/TableAmb_PersonnelHistorique.h"
+#include "model/tables/TableAmb_PilierDeCompetence.h"
 #include "model/tables/TableAmb_PrecisionDroit.h"
 #include "model/tables/TableAmb_Professeur.h"
 #include "model/tables/TableAmb_ProfesseurGEP.h"
@@ -688,6 +690,10 @@ void TBaseXiAmb::CreerRequetes() {
         &Xi<TXiHorsEquipePedagogiqueRestreinte>(), &Xi<TXiAnnulationCours>(), &Xi<TXiMatiere>(), &Xi<TXiGroupe>(),
         &Xi<TXiService>(), &Xi<TXiRelationRessourceEleve>(), &Xi<TXiRelationCoursRessource>(),
         &Xi<TXiPartieDeClasse>(), &Xi<TXiCours>(), &Xi<TXiClasse>()));
+    AjouterRequetes(new TRequetesAutorisation(
+        this, &ParametresAnnee(), &Requetes<TRequetesEquipePedagogique>(), &Requetes<TRequetesGroupe>(),
+        &Xi<TXiService>(), &Xi<TXiPilierDeCompetence>(), &Xi<TXiClasse>(), &Xi<TXiProfesseur>(), &Xi<TXiPersonnel>(),
+        &Xi<TXiAutorisationProfesseur>(), &Xi<TXiAutorisationPersonnel>(), &ParametresConfiguration()));
 
     // Internships
 }
