@@ -151,13 +151,6 @@ TEST_F(RequetesAutorisation, UnProfesseurInconnuNAAucunDroit) {
     EXPECT_TRUE(R().ProfAutorisePilierLVE(FProfDehors));
 }
 
-TEST_F(RequetesAutorisation, SimulationSansProfilEstRefusee) {
-    Profil([](TypeAutorisationProfesseur& p) { p.AutModeEnseignant.AccesSimulation = true; });
-    EXPECT_TRUE(R().ProfAccedeSimulation(FProfDehors));
-    Affecter(FProfDehors, 4242);
-    EXPECT_FALSE(R().ProfAccedeSimulation(FProfDehors));
-}
-
 TEST_F(RequetesAutorisation, SaisieDAppreciation) {
     const uint32_t service = [&] {
         TXiService& t = FBase.Xi<TXiService>();

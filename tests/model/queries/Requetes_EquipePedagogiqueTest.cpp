@@ -3,7 +3,9 @@
 // teachers, classes and groups have no teaching.
 
 #include "model/queries/Requetes_EquipePedagogique.h"
+#include "model/tables/TableAmb_AbsenceRessource.h"
 #include "model/tables/TableAmb_AnnulationCours.h"
+#include "model/tables/TableAmb_MotifAbsenceRessource.h"
 #include "model/tables/TableAmb_Classe.h"
 #include "model/tables/TableAmb_Service.h"
 #include "model/tables/Type_MatiereDuree.h"
@@ -79,8 +81,8 @@ TEST_F(RequetesEquipePedagogique, EquipeDUneClasse) {
 }
 
 TEST_F(RequetesEquipePedagogique, LesProfesseursFictifsNeSontQuePrincipaux) {
-    const uint32_t fictif = FBase.Xi<TXiProfesseur>().NumeroProfesseurParDefaut();
-    ASSERT_NE(fictif, 0u);
+    const uint32_t fictif = Professeur("Fictif");
+    FBase.Xi<TXiProfesseur>().SetNumeroProfesseurParDefaut(fictif);
     const uint32_t cours = UnCours();
     Relation(cours, G::Classe, FClasse);
     Relation(cours, G::Professeur, fictif);
@@ -137,9 +139,19 @@ TEST_F(RequetesEquipePedagogique, UnCoursAnnuleToutLeTempsNeCompteQuAvecLesDuree
     const uint32_t cours = UnCours();
     Relation(cours, G::Classe, classe);
     Relation(cours, G::Professeur, prof);
+    TypeMotifAbsenceRessource motif;
+    FBase.Xi<TXiMotifAbsenceRessource>().InitialiserArticle(motif);
+    motif.Libelle = QStringLiteral("Maladie");
+    TypeAbsenceRessource absence;
+    absence.NumeroMotif = FBase.Xi<TXiMotifAbsenceRessource>().Creer(motif);
+    absence.GenreRessource = G::Professeur;
+    absence.NumeroRessource = prof;
+    absence.PlaceDebut = 0;
+    absence.PlaceFin = 19;
     TypeAnnulationCours a;
     a.NumeroCours = cours;
     a.GenreCauseAnnulation = cacAbsence;
+    a.NumeroCauseAnnulation = FBase.Xi<TXiAbsenceRessource>().Creer(absence);
     a.DomaineAnnulation = Semaines(1, 52);
     FBase.Xi<TXiAnnulationCours>().Creer(a);
 
