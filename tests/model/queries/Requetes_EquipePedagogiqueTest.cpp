@@ -3,10 +3,12 @@
 // teachers, classes and groups have no teaching.
 
 #include "model/queries/Requetes_EquipePedagogique.h"
+#include "model/settings/ParametresAnnee.h"
 #include "model/tables/TableAmb_AbsenceRessource.h"
 #include "model/tables/TableAmb_AnnulationCours.h"
 #include "model/tables/TableAmb_MotifAbsenceRessource.h"
 #include "model/tables/TableAmb_Classe.h"
+#include "model/tables/TableAmb_RelationRessourceEleve.h"
 #include "model/tables/TableAmb_Service.h"
 #include "model/tables/Type_MatiereDuree.h"
 #include "tests/model/queries/RessourcesEssai.h"
@@ -231,6 +233,33 @@ TEST_F(RequetesEquipePedagogique, ClassesEtGroupesInutilises) {
     EXPECT_EQ(V(v), (Vec{inutile}));
     R().GetGroupesInutilises(v);
     EXPECT_EQ(V(v), (Vec{groupe}));
+}
+
+TEST_F(RequetesEquipePedagogique, ProfesseursDUnEleve) {
+    FBase.ParametresAnnee().SetPremiereEtDerniereDate(EncodeDate(2025, 9, 1), EncodeDate(2026, 6, 30));
+    const uint32_t eleve = FArticles.Eleve(QStringLiteral("Eleve"));
+    const uint32_t groupe = Groupe("Latin");
+    const uint32_t latiniste = Professeur("Latiniste");
+    Service(0, groupe, latiniste);
+    // The student belongs to the group through his class.
+    Composante(groupe, G::Classe, FClasse);
+    TypeRelationRessourceEleve r;
+    r.GenreRessource = G::Classe;
+    r.NumeroRessource = FClasse;
+    r.NumeroEleve = eleve;
+    r.DateDebut = EncodeDate(2025, 9, 1);
+    r.DateFin = EncodeDate(2026, 6, 30);
+    FBase.Xi<TXiRelationRessourceEleve>().Creer(r);
+
+    // The caller's set is added to, not emptied.
+    TypeEnsembleCardinal profs{4242};
+    R().GetProfesseursDEleve(eleve, Semaines(1, 52), false, false, GAEV_SansImportance, nullptr, cNormal, profs);
+    EXPECT_EQ(V(profs.GetItems()), (Vec{FProfCours, FProfService, latiniste, 4242}));
+    R().GetProfesseursDEleve(eleve, Semaines(1, 52), true, false, GAEV_SansImportance, nullptr, cNormal, profs);
+    EXPECT_TRUE(profs.Contains(FProfPrincipal));
+    EXPECT_TRUE(R().EstProfPrincipalDEleve(FProfPrincipal, eleve));
+    EXPECT_FALSE(R().EstProfPrincipalDEleve(FProfCours, eleve));
+    EXPECT_FALSE(R().EstProfPrincipalDEleve(FProfPrincipal, 0));
 }
 
 TEST(ListeCoursProfDomaine, UnitLesSemainesParCoursEtProfesseur) {
