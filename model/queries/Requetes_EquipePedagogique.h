@@ -124,7 +124,7 @@ public:
     // In name order, the empty class left out.
     void GetClassesInutilisees(TCardinalDynArray& AClasses);
     bool GroupeEstUtilise(uint32_t AGroupe);
-    // In number order, the empty group left out.
+    // In name order, the empty group left out.
     void GetGroupesInutilises(TCardinalDynArray& AGroupes);
 
 private:
