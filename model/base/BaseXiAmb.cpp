@@ -41,6 +41,7 @@
 #include "model/queries/Requetes_Alternance.h"
 #include "model/queries/Requetes_AnnulationsCours.h"
 #include "model/queries/Requetes_Appreciation.h"
+#include "model/queries/Requetes_Autorisation.h"
 #include "model/queries/Requetes_Authentifiant.h"
 #include "model/queries/Requetes_Brevet.h"
 #include "model/queries/Requetes_Bulletin.h"
@@ -57,6 +58,7 @@
 #include "model/queries/Requetes_Devoir.h"
 #include "model/queries/Requetes_Domaines.h"
 #include "model/queries/Requetes_Eleve.h"
+#include "model/queries/Requetes_EquipePedagogique.h"
 #include "model/queries/Requetes_Etablissement.h"
 #include "model/queries/Requetes_EtablissementBase.h"
 #include "model/queries/Requetes_EtiquetteCours.h"
@@ -173,6 +175,7 @@
 #include "model/tables/TableAmb_GroupeGEP.h"
 #include "model/tables/TableAmb_Historique.h"
 #include "model/tables/TableAmb_HoraireSession.h"
+#include "model/tables/TableAmb_HorsEquipePedagogiqueRestreinte.h"
 #include "model/tables/TableAmb_IndisponibiliteParticipantConseil.h"
 #include "model/tables/TableAmb_InfosBrevetEleve.h"
 #include "model/tables/TableAmb_InfosLivretScolaireEleve.h"
@@ -200,6 +203,7 @@
 #include "model/tables/TableAmb_PeriodeNotation.h"
 #include "model/tables/TableAmb_Personnel.h"
 #include "model/tables/TableAmb_PersonnelHistorique.h"
+#include "model/tables/TableAmb_PilierDeCompetence.h"
 #include "model/tables/TableAmb_Ponderation.h"
 #include "model/tables/TableAmb_PrecisionDroit.h"
 #include "model/tables/TableAmb_Professeur.h"
@@ -713,6 +717,17 @@ void TBaseXiAmb::CreerRequetes() {
     // School life
 
     // Competences and teaching teams
+    AjouterRequetes(new TRequetesEquipePedagogique(
+        this, &Xi<TXiProfesseur>(), &Requetes<TRequetesSubstituts>(), &Requetes<TRequetesServiceNotation>(),
+        &Requetes<TRequetesNiveau>(), &Requetes<TRequetesCoursDeRessource>(), &Requetes<TRequetesRessource>(),
+        &Requetes<TRequetesEleve>(), &Requetes<TRequetesCours>(), &ParametresAnnee(),
+        &Xi<TXiHorsEquipePedagogiqueRestreinte>(), &Xi<TXiAnnulationCours>(), &Xi<TXiMatiere>(), &Xi<TXiGroupe>(),
+        &Xi<TXiService>(), &Xi<TXiRelationRessourceEleve>(), &Xi<TXiRelationCoursRessource>(),
+        &Xi<TXiPartieDeClasse>(), &Xi<TXiCours>(), &Xi<TXiClasse>()));
+    AjouterRequetes(new TRequetesAutorisation(
+        this, &ParametresAnnee(), &Requetes<TRequetesEquipePedagogique>(), &Requetes<TRequetesGroupe>(),
+        &Xi<TXiService>(), &Xi<TXiPilierDeCompetence>(), &Xi<TXiClasse>(), &Xi<TXiProfesseur>(), &Xi<TXiPersonnel>(),
+        &Xi<TXiAutorisationProfesseur>(), &Xi<TXiAutorisationPersonnel>(), &ParametresConfiguration()));
 
     // Internships
 }
