@@ -14,6 +14,7 @@
 #include "services/facades/AccesBaseCourante.h"
 #include "services/grades/ImplServiceAmb_RelationPeriodeNotationService.h"
 #include "tests/services/grades/BaseServicesNotes.h"
+#include "tests/services/grades/PeriodesOfficielles.h"
 
 #include <gtest/gtest.h>
 
@@ -34,34 +35,7 @@ protected:
                              [this](TBaseXi* ABase) { return ABase == &FBase ? &FProxies : nullptr; }});
         FBaseAvant = DefinirBaseCourante(0);
         FRelationsService = CreerService<TServiceRelationPeriodeNotationService>(&FProxies, &FBase, nullptr);
-        struct Ligne {
-            const char* Libelle;
-            TypeOrigineCreationPeriodeNotation Origine;
-            TypePeriodeDeNotation Infos;
-        };
-        using TNC = TypeNotationTrimestrielle;
-        using SNC = TypeNotationSemestrielle;
-        const Ligne lignes[] = {
-            {"T1", OCPN_Pre_Trimestre1, {GN::Trimestrielle, TNC::Trimestre1, SNC::Semestre1}},
-            {"T2", OCPN_Pre_Trimestre2, {GN::Trimestrielle, TNC::Trimestre2, SNC::Semestre1}},
-            {"T3", OCPN_Pre_Trimestre3, {GN::Trimestrielle, TNC::Trimestre3, SNC::Semestre1}},
-            {"S1", OCPN_Pre_Semestre1, {GN::Semestrielle, TNC::Trimestre1, SNC::Semestre1}},
-            {"S2", OCPN_Pre_Semestre2, {GN::Semestrielle, TNC::Trimestre1, SNC::Semestre2}},
-            {"A", OCPN_Pre_Annuelle, {GN::Annuelle, TNC::Trimestre1, SNC::Semestre1}},
-        };
-        int rang = 0;
-        for (const Ligne& l : lignes) {
-            TypePeriodeNotation p;
-            Periodes().InitialiserArticle(p);
-            p.Libelle = QString::fromUtf8(l.Libelle);
-            p.OrigineCreation = l.Origine;
-            p.InfosPeriodeNotation = l.Infos;
-            const uint32_t n = Periodes().Creer(p);
-            Periodes().ProtegerArticle(n);
-            Periodes().AjouterPeriodePredefinie(n);
-            Periodes().SetNumeroPeriodeOfficielle(n, TypeGenrePeriodeNotationStd(rang++));
-            FP[l.Libelle] = n;
-        }
+        FP = CreerPeriodesOfficielles(Periodes());
         GenreNotationDeClasse(FClasse, GN::Trimestrielle);
         GenreNotationDeClasse(FAutreClasse, GN::Semestrielle);
         for (const char* p : {"T1", "T2", "T3", "S1", "S2", "A"})

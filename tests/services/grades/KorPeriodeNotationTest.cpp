@@ -13,6 +13,7 @@
 #include "services/facades/AccesBaseCourante.h"
 #include "tests/model/base/BaseAmbEssai.h"
 #include "tests/model/tables/ArticlesMinimaux.h"
+#include "tests/services/grades/PeriodesOfficielles.h"
 
 #include <gtest/gtest.h>
 
@@ -38,34 +39,9 @@ protected:
         annee.SetDateFinPeriodeNotation(PO::PremierTrimestre, J(11, 30));
         annee.SetDateFinPeriodeNotation(PO::SecondTrimestre, J(3, 1));
         annee.SetDateFinPeriodeNotation(PO::PremierSemestre, J(1, 31));
-        struct Ligne {
-            const char* Libelle;
-            TypeOrigineCreationPeriodeNotation Origine;
-            TypePeriodeDeNotation Infos;
-        };
-        using TNC = TypeNotationTrimestrielle;
-        using SNC = TypeNotationSemestrielle;
-        const Ligne lignes[] = {
-            {"Trimestre 1", OCPN_Pre_Trimestre1, {GN::Trimestrielle, TNC::Trimestre1, SNC::Semestre1}},
-            {"Trimestre 2", OCPN_Pre_Trimestre2, {GN::Trimestrielle, TNC::Trimestre2, SNC::Semestre1}},
-            {"Trimestre 3", OCPN_Pre_Trimestre3, {GN::Trimestrielle, TNC::Trimestre3, SNC::Semestre1}},
-            {"Semestre 1", OCPN_Pre_Semestre1, {GN::Semestrielle, TNC::Trimestre1, SNC::Semestre1}},
-            {"Semestre 2", OCPN_Pre_Semestre2, {GN::Semestrielle, TNC::Trimestre1, SNC::Semestre2}},
-            {"Annuelle", OCPN_Pre_Annuelle, {GN::Annuelle, TNC::Trimestre1, SNC::Semestre1}},
-        };
-        int rang = 0;
-        for (const Ligne& l : lignes) {
-            TypePeriodeNotation p;
-            Periodes().InitialiserArticle(p);
-            p.Libelle = QString::fromUtf8(l.Libelle);
-            p.OrigineCreation = l.Origine;
-            p.InfosPeriodeNotation = l.Infos;
-            const uint32_t n = Periodes().Creer(p);
-            ASSERT_EQ(n, uint32_t(rang + 1));
-            Periodes().ProtegerArticle(n);
-            Periodes().AjouterPeriodePredefinie(n);
-            Periodes().SetNumeroPeriodeOfficielle(n, TypeGenrePeriodeNotationStd(rang++));
-        }
+        const auto periodes = CreerPeriodesOfficielles(
+            Periodes(), {"Trimestre 1", "Trimestre 2", "Trimestre 3", "Semestre 1", "Semestre 2", "Annuelle"});
+        ASSERT_EQ(periodes.at("Annuelle"), 6u);
         TypePeriodeNotation p;
         Periodes().InitialiserArticle(p);
         p.Libelle = QStringLiteral("Stage");
