@@ -90,7 +90,7 @@ IPtr<IErreur> TVerificateurPartiesKv::Tester(uint32_t ANumero, IOptionsVerificat
 
 IPtr<IErreur> TVerificateurPartiesKv::Corriger(uint32_t ANumero, IOptionsVerification* AOptions) {
     Arreter(AOptions);
-    // The part service's deletion is the store's guarded deletion here: a part
+    // The class-part service's deletion is the store's guarded deletion here: a class part
     // still referred to stays, and the refusal is reported by the run.
     FBaseAmb->Xi<TXiPartieDeClasse>().Supprimer(ANumero);
     return GenerationErreurStandard(QStringLiteral("Suppression de la PartieDeClasse numéro ") + NumeroTexte(ANumero),
@@ -129,7 +129,7 @@ void TVerificateurPartieDeClasse::AjouterVerificateurs() {
     AjouterVerificationArticle(std::make_unique<TVerificateurClasseParDefautDePartieDeClasse>());
     AjouterVerificationArticle(std::make_unique<TVerificateurClasseDePartitionDePartieDeClasse>());
     AjouterVerificationArticle(std::make_unique<TVerificateurGenerationAutomatiqueDePartieDeClasse>());
-    // The checks of the links between parts are not run: the part-linking
+    // The checks of the links between class parts are not run: the class-part linking
     // service they correct through is not available here.
     AjouterVerificationArticle(std::make_unique<TVerificateurPartiesKv>());
 }

@@ -13,14 +13,14 @@ public:
     IPtr<IErreur> Tester(uint32_t ANumero, IOptionsVerification* AOptions) override;
 };
 
-// The part takes its partition's class.
+// A class part takes its partition's class.
 class TVerificateurClasseDePartitionDePartieDeClasse : public TVerificationArticleAmbCorrectionModification {
 public:
     IPtr<IErreur> Tester(uint32_t ANumero, IOptionsVerification* AOptions) override;
     void CorrigerArticle(void* AArticle) override;
 };
 
-// A generation value that does not fit its kind resets the part to no generation.
+// A generation value that does not fit its kind resets the class part to no generation.
 class TVerificateurGenerationAutomatiqueDePartieDeClasse : public TVerificationArticleAmbCorrectionModification {
 public:
     IPtr<IErreur> Tester(uint32_t ANumero, IOptionsVerification* AOptions) override;
@@ -34,7 +34,7 @@ public:
     IPtr<IErreur> Corriger(uint32_t ANumero, IOptionsVerification* AOptions) override;
 };
 
-// A generation value naming no subject resets the part to no generation.
+// A generation value naming no subject resets the class part to no generation.
 class TCorrecteurValeurGenerationDePartieDeClasse : public TCorrecteurArticle {
 public:
     TCorrecteurValeurGenerationDePartieDeClasse() : TCorrecteurArticle(QStringLiteral("ValeurGeneration")) {}
@@ -52,7 +52,7 @@ public:
     using TVerificateurPartieDeClasse_Base::TVerificateurPartieDeClasse_Base;
     void AjouterVerificateurs() override;
 
-    // Deletes the parts generated for the timetable exchange that have no
+    // Deletes the class parts generated for the timetable exchange that have no
     // student; the report, if any, goes under AErreurMere.
     static void VerifierPartiesGenereesPourKv(TBaseXiAmb* ABase, IPtr<IErreur>& AErreurMere);
 };

@@ -279,7 +279,7 @@ IPtr<IErreur> TVerificateurServicesPartiesDeServiceEnGroupe::Corriger(uint32_t A
         return nullptr;
     const TypeService serviceGroupe = *contenu;
     IPtr<IErreur> resultat;
-    // The part service is the group service's share for the class, written
+    // The class-part service is the group service's share for the class, written
     // straight into the table.
     for (int32_t i = 0; i < FListeClasses.Count(); ++i) {
         TypeService partie = serviceGroupe;
@@ -361,7 +361,7 @@ IPtr<IErreur> TVerificateurMatiereMereDeSousService::Corriger(uint32_t ANumero, 
     return GenerationErreurStandard(QStringLiteral("Correction de la sous matière du sous-service"), ANumero);
 }
 
-// ---- Teacher of the part services --------------------------------------------------------------------------
+// ---- Teacher of the class-part services --------------------------------------------------------------------------
 
 IPtr<IErreur> TVerificateurProfesseurServicesPartiesDeServiceEnGroupe::Tester(uint32_t ANumero, IOptionsVerification*) {
     const TXiService& services = Services(*FBaseAmb);

@@ -72,7 +72,7 @@ public:
     uint32_t FNumeroMatiereMere = 0;
 };
 
-// The part services of a group service have its teacher.
+// The class-part services of a group service have its teacher.
 class TVerificateurProfesseurServicesPartiesDeServiceEnGroupe : public TVerificationArticleAmb {
 public:
     IPtr<IErreur> Tester(uint32_t ANumero, IOptionsVerification* AOptions) override;

@@ -76,7 +76,7 @@ public:
 
     // --- Absences of resources
     // The absences of the resource and, with the options, of the class of a
-    // class part or of the parts of a class and the components of a group;
+    // class part or of the class parts of a class and the components of a group;
     // ordered by kind, resource, first place and reason when AOrdre is 1, by
     // kind, resource, reason and first place otherwise.
     void AbsencesDesRessourcesLiees(TypeGenreRessource AGenre, uint32_t ANumero, int32_t AOrdre, uint8_t AOptions,

@@ -20,7 +20,7 @@ public:
         TBaseXi* ABase, TXiIndisponibiliteParticipantConseil* AXiIndisponibiliteParticipantConseil);
 
     // Adds the places of each of the participant's unavailabilities in the
-    // session; the part of one beyond the last place the set holds is left out.
+    // session; the portion of one beyond the last place the set holds is left out.
     void AjouterIndisponibilites(uint32_t ASession, TypeParticipantConseil AGenreParticipant,
                                  uint32_t ANumeroParticipant, TypeEnsemblePlacesIndisponibles& APlaces) const;
 

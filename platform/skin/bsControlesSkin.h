@@ -3,7 +3,7 @@
 // control (a windowed control with skin data and the description of its kind
 // of control), and the scroll bar, gauge, panel, list view and slider built
 // on it. Each reads its description when it gets skin data: the picture it
-// draws from ("Picture", the name of one of the skin's pictures), the part of
+// draws from ("Picture", the name of one of the skin's pictures), the rectangle of
 // that picture it uses ("SkinRect", "l,t,r,b") and its own entries. Without
 // a skin or a description a control draws a plain look of its own.
 
@@ -31,7 +31,7 @@ public:
     // The control's description in its skin, or null.
     const TbsDataSkinControl* Description() const;
     // The picture the control draws from (the skin's, or a copy the control
-    // made), or null; the part of it the control uses.
+    // made), or null; the rectangle of it the control uses.
     vcl::TBitmap* Picture() const { return FPicture; }
     const vcl::TRect& SkinRect() const { return FSkinRect; }
 

@@ -281,7 +281,7 @@ void TOvbsSkinButton::DessinerBouton(vcl::TBitmap& ABitmap, const TRect& ARect, 
         disposition.Right += ABitmap.Width() - FSkinRect.Width();
         disposition.Bottom += ABitmap.Height() - FSkinRect.Height();
     } else {
-        DessinerBoutonEtire(ABitmap, ARect); // the part at the skin's own size
+        DessinerBoutonEtire(ABitmap, ARect); // the picture at the skin's own size
         disposition = FRectTexte;
     }
     vcl::TCanvas& c = ABitmap.Canvas();

@@ -20,7 +20,7 @@ public:
     explicit TOvbsSkinScrollBar(vcl::TCustomControl* AOwner = nullptr);
     ~TOvbsSkinScrollBar() override;
     TOvBSCustomSkinnable& Skinnable() { return FSkin; }
-    // The part of the skin picture drawn when disabled ("DisabledRect"; the
+    // The rectangle of the skin picture drawn when disabled ("DisabledRect"; the
     // normal part when the skin has none), and its eight stretch parameters
     // ("DisabledStretch": left, top, right, bottom ends of a horizontal bar,
     // then of a vertical one).

@@ -94,7 +94,7 @@ TEST_F(Devoirs, SansServicesNiBaseLesVerificateursNeLevaientRien) {
 
 struct CasServiceDisparu {
     const char* Nom;
-    bool LienVersPartie;      // a link to the part service of the class, whose group includes the graded students
+    bool LienVersPartie;      // a link to the class-part service of the class, whose group includes the graded students
     bool LienVersAutreClasse; // a link to the other class's service, where the graded students are not
     const char* Message;
     bool Deplace;

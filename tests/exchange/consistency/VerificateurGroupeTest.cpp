@@ -1,5 +1,5 @@
 // The verifiers of groups and class parts: names with blanks, the grading
-// kind of a group, the generation settings of a part, and the parts
+// kind of a group, the generation settings of a class part, and the class parts
 // generated for the timetable exchange that have no student.
 
 #include "exchange/consistency/VerificateurGroupe.h"

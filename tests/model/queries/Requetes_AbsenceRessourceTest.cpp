@@ -199,7 +199,7 @@ TEST_F(RequetesAbsenceRessource, RessourceAbsenteEtBornes) {
     R().AbsencesDeGenresDepuis({G::PartieDivision, G::Classe}, absences, EncodeDate(2024, 9, 2));
     EXPECT_EQ(V(absences), (std::vector<uint32_t>{absClasse, absPartie})) << "kind after kind";
     R().AbsencesDeGenresDepuis({G::PartieDivision, G::Classe}, absences, EncodeDate(2024, 9, 3));
-    EXPECT_EQ(V(absences), std::vector<uint32_t>{absClasse}) << "the part's absence ended on Monday";
+    EXPECT_EQ(V(absences), std::vector<uint32_t>{absClasse}) << "the class part's absence ended on Monday";
 
     TypeDomaine semaines;
     R().GetDomaineAbsence(absClasse, semaines);

@@ -69,7 +69,7 @@ TEST_F(RequetesCoursDeRessource, CoursParLesRessourcesLiees) {
     R().GetCoursDeRessourceEtLiees(G::Classe, classe, Semaines(20, 30), cTousStatuts, 0, cours);
     EXPECT_EQ(V(cours), (std::vector<uint32_t>{kClasse, kAnnule}));
 
-    // Through the relations: a class finds its part's course, the part alone does not find the class's.
+    // Through the relations: a class finds its class part's course, the class part alone does not find the class's.
     R().GetCoursDeRessourceParStatuts(G::Classe, classe, normal, false, false, false, Semaines(1, 52), cours);
     EXPECT_EQ(V(cours), (std::vector<uint32_t>{kClasse}));
     R().GetCoursDeRessourceParStatuts(G::PartieDivision, partie, normal, false, false, false, Semaines(20, 30), cours);

@@ -76,7 +76,7 @@ TEST_F(RequetesRessource, ClasseAvecSesPartiesEtSesGroupes) {
     EXPECT_EQ(V(e[size_t(G::Groupe)].GetItems()), (std::vector<uint32_t>{gClasse, gPartie}));
     EXPECT_TRUE(e[size_t(G::Salle)].IsEmpty());
 
-    // A class part: its groups, then its class, itself and the parts linked to it.
+    // A class part: its groups, then its class, itself and the class parts linked to it.
     LierParties(p1, p2);
     EXPECT_EQ(Liees(G::PartieDivision, p1, false, true, true, true),
               (Paires{{G::Groupe, gPartie}, {G::Classe, classe}, {G::PartieDivision, p1}, {G::PartieDivision, p2}}));
