@@ -1,11 +1,13 @@
 #include "services/structure/CreationServicesStructure.h"
 
+#include "services/structure/ImplServiceAmb_Classe.h"
 #include "services/structure/ImplServiceAmb_RelationPeriodeNotationClasse.h"
 #include "services/structure/ImplServiceAmb_RelationRessourceEleve.h"
 
 namespace vsm {
 
 void CreerServicesStructure(TListeProxiesServicesInvocables* AListeProxies, TBaseXiAmb* ABase, TNetBase* ANetBase) {
+    CreerService<TServiceClasse>(AListeProxies, ABase, ANetBase);
     CreerService<TServiceRelationPeriodeNotationClasse>(AListeProxies, ABase, ANetBase);
     CreerService<TServiceRelationRessourceEleveAmb>(AListeProxies, ABase, ANetBase);
 }
