@@ -2,7 +2,7 @@
 // The names of generated class parts. A name pattern is put together from
 // fragments (the class, the subject or a free text, the settings' prefix or
 // suffix), each cut down in a fixed order so that the whole fits in 16
-// characters; a pattern may end with a marker, "&#" to number the parts (1,
+// characters; a pattern may end with a marker, "&#" to number the class parts (1,
 // 2, 3 ...) or "&&" to letter them (A, B, C ...). A free name is then the
 // first candidate that no part of the partition has yet.
 // Main thread only.
@@ -50,7 +50,7 @@ QString AjusterFragments(const std::vector<TypeFragment>& AFragments, int AMax);
 QString NomCourtMatiere(TBaseXiAmb& ABase, uint32_t ANumeroMatiere);
 // The subject's code, or its short label when it has no code.
 QString CodeOuNomCourtMatiere(TBaseXiAmb& ABase, uint32_t ANumeroMatiere);
-// The pattern of the parts of that kind generated for the class, from the
+// The pattern of the class parts of that kind generated for the class, from the
 // school's naming settings; empty for a kind without naming rule.
 QString ConstruireModeleNomPartie(TBaseXiAmb& ABase, uint32_t ANumeroClasse,
                                   TypeGenreGenerationAutomatiquePartie AGenre, const QString& ATexteLibre,
