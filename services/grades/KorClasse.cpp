@@ -69,23 +69,7 @@ void BornesPeriodeDeLaClasse(uint32_t ANumeroClasse, TypeGenrePeriodeNotationStd
 
 bool ParcourirClasses(TRappelParcoursBase ARappel, void* AData) {
     TBaseXiAmb& base = Base();
-    TXiClasse& classes = base.Xi<TXiClasse>();
-    TGestionCourant_* curseur = classes.GestionCourant();
-    const uint32_t avant = Courant(classes);
-    bool resultat = false;
-    try {
-        for (uint32_t n : classes.Numeros()) {
-            curseur->Acceder(n);
-            resultat = ARappel(&base, AData);
-            if (resultat)
-                break;
-        }
-    } catch (...) {
-        curseur->Acceder(avant);
-        throw;
-    }
-    curseur->Acceder(avant);
-    return resultat;
+    return ParcourirCurseur(base, base.Xi<TXiClasse>(), base.Xi<TXiClasse>().Numeros(), ARappel, AData);
 }
 
 void ClassesDuProfesseur(uint32_t ANumeroProfesseur, TCardinalDynArray& AClasses) {

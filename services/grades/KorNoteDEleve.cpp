@@ -26,23 +26,7 @@ TBaseXiAmb& Base() { return BaseEtablissementCourante(); }
 
 bool Parcourir(const TCardinalDynArray& ANumeros, TRappelNote ARappel, void* AData) {
     TBaseXiAmb& base = Base();
-    TXiNoteDEleve& notes = base.Xi<TXiNoteDEleve>();
-    TGestionCourant_* curseur = notes.GestionCourant();
-    const uint32_t avant = Courant(notes);
-    bool resultat = false;
-    try {
-        for (uint32_t n : ANumeros) {
-            curseur->Acceder(n);
-            resultat = ARappel(&base, AData);
-            if (resultat)
-                break;
-        }
-    } catch (...) {
-        curseur->Acceder(avant);
-        throw;
-    }
-    curseur->Acceder(avant);
-    return resultat;
+    return ParcourirCurseur(base, base.Xi<TXiNoteDEleve>(), ANumeros, ARappel, AData);
 }
 
 // The grade under the cursor when it is the current student's.

@@ -13,4 +13,15 @@ TBaseXiAmb& BaseEtablissementCourante() {
     return *base;
 }
 
+bool ParcourirCurseur(TBaseXiAmb& ABase, const TXiCourant& ATable, const TCardinalDynArray& ANumeros,
+                      bool (*ARappel)(TBaseXiAmb* ABase, void* AData), void* AData) {
+    TCurseurSauve sauve(ATable);
+    for (uint32_t n : ANumeros) {
+        ATable.GestionCourant()->Acceder(n);
+        if (ARappel(&ABase, AData))
+            return true;
+    }
+    return false;
+}
+
 } // namespace vsm

@@ -2,6 +2,7 @@
 // What the logic units share: the current school base, the record under a
 // table's cursor, and a cursor put back on every way out.
 
+#include "core/containers/DynArray.h"
 #include "store/xi/GestionCourant.h"
 
 #include <cstdint>
@@ -34,5 +35,11 @@ private:
     TGestionCourant_* FCurseur;
     uint32_t FAvant;
 };
+
+// Puts the table's cursor on each record of ANumeros in turn and calls
+// ARappel(&ABase, AData) until it answers true; the cursor goes back where it
+// was, whatever happens. Answers the last answer.
+bool ParcourirCurseur(TBaseXiAmb& ABase, const TXiCourant& ATable, const TCardinalDynArray& ANumeros,
+                      bool (*ARappel)(TBaseXiAmb* ABase, void* AData), void* AData);
 
 } // namespace vsm

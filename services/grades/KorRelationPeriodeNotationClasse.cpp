@@ -63,23 +63,7 @@ bool EstOuverte(const TypeRelationPeriodeNotationClasse& ARelation) {
 
 bool Parcourir(const TCardinalDynArray& ANumeros, TRappelParcoursBase ARappel, void* AData) {
     TBaseXiAmb& base = Base();
-    TXiRelationPeriodeNotationClasse& relations = base.Xi<TXiRelationPeriodeNotationClasse>();
-    TGestionCourant_* curseur = relations.GestionCourant();
-    const uint32_t avant = Courant(relations);
-    bool resultat = false;
-    try {
-        for (uint32_t n : ANumeros) {
-            curseur->Acceder(n);
-            resultat = ARappel(&base, AData);
-            if (resultat)
-                break;
-        }
-    } catch (...) {
-        curseur->Acceder(avant);
-        throw;
-    }
-    curseur->Acceder(avant);
-    return resultat;
+    return ParcourirCurseur(base, base.Xi<TXiRelationPeriodeNotationClasse>(), ANumeros, ARappel, AData);
 }
 
 } // namespace
