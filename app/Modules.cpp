@@ -15,6 +15,8 @@
 #include "core/translation/DictionnaireTraductions.h"
 #include "core/translation/HooksTraduction.h"
 #include "core/values/ModulesValeurs.h"
+#include "services/people/ModulesPersonnes.h"
+#include "services/structure/ModulesStructure.h"
 #include "store/commands/ModulesCommandes.h"
 #include "store/verification/Verification.h"
 #include "ui/controls/Saisies.h"
@@ -40,6 +42,8 @@ const TModule* const kModules[] = {
     &ModuleArrays,
     &ModuleInvocation,
     &ModuleCommandesModifications,
+    &ModuleExceptionsServices,
+    &ModuleExceptionsStructure,
     &ModuleVerification,
     &ModuleDictionnaireTraductions,
     &ModuleHooksTraduction,
