@@ -52,15 +52,6 @@ void TServiceEvaluation::DeclarerProxies() {
     AjouterProxyGenerique(info, 10);
 }
 
-template <class Changement>
-void TServiceEvaluation::ModifierEvaluation(uint32_t ANumeroEvaluation, Changement AChangement) {
-    VerifierArticleModifiable(&FEvaluations, ANumeroEvaluation);
-    TypeEvaluation evaluation;
-    FEvaluations.LireArticle(ANumeroEvaluation, evaluation);
-    if (AChangement(evaluation))
-        FEvaluations.Modifier(ANumeroEvaluation, evaluation);
-}
-
 void TServiceEvaluation::CreerSurModele(TypeEvaluation& AEvaluation, uint32_t& ANumeroCree) {
     ANumeroCree = FEvaluations.Creer(AEvaluation);
 }
@@ -93,21 +84,21 @@ void TServiceEvaluation::CreerDePersonnel(TypeGenreIndividu AGenreIndividu, uint
 }
 
 void TServiceEvaluation::ModifierLibelle(uint32_t ANumeroEvaluation, const QString& ALibelle) {
-    ModifierEvaluation(ANumeroEvaluation, [&](TypeEvaluation& AEvaluation) {
+    ModifierArticle(FEvaluations, ANumeroEvaluation, [&](TypeEvaluation& AEvaluation) {
         AEvaluation.Libelle = ALibelle;
         return true;
     });
 }
 
 void TServiceEvaluation::ModifierDescriptif(uint32_t ANumeroEvaluation, const QString& ADescriptif) {
-    ModifierEvaluation(ANumeroEvaluation, [&](TypeEvaluation& AEvaluation) {
+    ModifierArticle(FEvaluations, ANumeroEvaluation, [&](TypeEvaluation& AEvaluation) {
         AEvaluation.Descriptif = ADescriptif;
         return true;
     });
 }
 
 void TServiceEvaluation::ModifierDateValidation(uint32_t ANumeroEvaluation, TDateTime ADateValidation) {
-    ModifierEvaluation(ANumeroEvaluation, [&](TypeEvaluation& AEvaluation) {
+    ModifierArticle(FEvaluations, ANumeroEvaluation, [&](TypeEvaluation& AEvaluation) {
         AEvaluation.DateValidation = ADateValidation;
         AEvaluation.DateOrigine = 0;
         return true;
@@ -116,7 +107,7 @@ void TServiceEvaluation::ModifierDateValidation(uint32_t ANumeroEvaluation, TDat
 
 void TServiceEvaluation::ModifierAcquiseParDefaut(uint32_t ANumeroEvaluation, bool AAcquiseParDefaut) {
     bool active = false;
-    ModifierEvaluation(ANumeroEvaluation, [&](TypeEvaluation& AEvaluation) {
+    ModifierArticle(FEvaluations, ANumeroEvaluation, [&](TypeEvaluation& AEvaluation) {
         active = !AEvaluation.AcquiseParDefaut && AAcquiseParDefaut;
         AEvaluation.AcquiseParDefaut = AAcquiseParDefaut;
         return true;
@@ -127,7 +118,7 @@ void TServiceEvaluation::ModifierAcquiseParDefaut(uint32_t ANumeroEvaluation, bo
 }
 
 void TServiceEvaluation::ModifierServiceLVE(uint32_t ANumeroEvaluation, uint32_t ANumeroServiceLVE) {
-    ModifierEvaluation(ANumeroEvaluation, [&](TypeEvaluation& AEvaluation) {
+    ModifierArticle(FEvaluations, ANumeroEvaluation, [&](TypeEvaluation& AEvaluation) {
         if (AEvaluation.GenreIndividu != tGI_Personnel)
             return false;
         AEvaluation.NumeroService = ANumeroServiceLVE;
@@ -136,21 +127,21 @@ void TServiceEvaluation::ModifierServiceLVE(uint32_t ANumeroEvaluation, uint32_t
 }
 
 void TServiceEvaluation::ModifierDatePublication(uint32_t ANumeroEvaluation, TDateTime ADatePublication) {
-    ModifierEvaluation(ANumeroEvaluation, [&](TypeEvaluation& AEvaluation) {
+    ModifierArticle(FEvaluations, ANumeroEvaluation, [&](TypeEvaluation& AEvaluation) {
         AEvaluation.DatePublication = ADatePublication;
         return true;
     });
 }
 
 void TServiceEvaluation::ModifierPrive(uint32_t ANumeroEvaluation, bool APrive) {
-    ModifierEvaluation(ANumeroEvaluation, [&](TypeEvaluation& AEvaluation) {
+    ModifierArticle(FEvaluations, ANumeroEvaluation, [&](TypeEvaluation& AEvaluation) {
         AEvaluation.Prive = APrive;
         return true;
     });
 }
 
 void TServiceEvaluation::AntiDater(uint32_t ANumeroEvaluation, TDateTime ADate) {
-    ModifierEvaluation(ANumeroEvaluation, [&](TypeEvaluation& AEvaluation) {
+    ModifierArticle(FEvaluations, ANumeroEvaluation, [&](TypeEvaluation& AEvaluation) {
         if (AEvaluation.DateOrigine == 0)
             AEvaluation.DateOrigine = AEvaluation.DateValidation;
         AEvaluation.DateValidation = ADate;

@@ -51,10 +51,6 @@ protected:
     void DeclarerProxies() override;
 
 private:
-    // Guard, read, change, write back.
-    template <class Changement>
-    void ModifierEvaluation(uint32_t ANumeroEvaluation, Changement AChangement);
-
     TBaseXiAmb* FBaseAmb;
     TXiEvaluation& FEvaluations;
     TXiMatiere& FMatieres;

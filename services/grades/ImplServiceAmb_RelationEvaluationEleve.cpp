@@ -43,20 +43,11 @@ void TServiceRelationEvaluationEleve::DeclarerProxies() {
 }
 
 template <class Changement>
-void TServiceRelationEvaluationEleve::ModifierResultat(uint32_t ANumero, Changement AChangement) {
-    VerifierArticleModifiable(&FResultats, ANumero);
-    TypeRelationEvaluationEleve resultat;
-    FResultats.LireArticle(ANumero, resultat);
-    AChangement(resultat);
-    FResultats.Modifier(ANumero, resultat);
-}
-
-template <class Changement>
 IPtr<IResultat> TServiceRelationEvaluationEleve::ModifierTableau(const std::vector<uint32_t>& ANumeros,
                                                                  TypeOptionOperationTableau AOption,
                                                                  Changement AChangement) {
     return ExecuterSurTableau(CreerResultatModificationTableauPartielle(), &FResultats, ANumeros, AOption,
-                              [&](uint32_t ANumero) { ModifierResultat(ANumero, AChangement); });
+                              [&](uint32_t ANumero) { ModifierArticle(FResultats, ANumero, AChangement); });
 }
 
 void TServiceRelationEvaluationEleve::Creer(uint32_t ANumeroRelationEvaluationSousItem, uint32_t ANumeroEleve,
@@ -73,7 +64,7 @@ void TServiceRelationEvaluationEleve::Creer(uint32_t ANumeroRelationEvaluationSo
 
 void TServiceRelationEvaluationEleve::ModifierNiveauDAcquisition(uint32_t ANumeroRelationEvaluationEleve,
                                                                  uint32_t ANumeroNiveauDAcquisition) {
-    ModifierResultat(ANumeroRelationEvaluationEleve, [&](TypeRelationEvaluationEleve& AResultat) {
+    ModifierArticle(FResultats, ANumeroRelationEvaluationEleve, [&](TypeRelationEvaluationEleve& AResultat) {
         AResultat.NumeroNiveauDAcquisition = ANumeroNiveauDAcquisition;
     });
 }
@@ -88,7 +79,7 @@ IPtr<IResultat> TServiceRelationEvaluationEleve::ModifierNiveauDAcquisitionTable
 
 void TServiceRelationEvaluationEleve::ModifierDateEvaluation(uint32_t ANumeroRelationEvaluationEleve,
                                                              TDateTime ADateEvaluation) {
-    ModifierResultat(ANumeroRelationEvaluationEleve,
+    ModifierArticle(FResultats, ANumeroRelationEvaluationEleve,
                      [&](TypeRelationEvaluationEleve& AResultat) { AResultat.DateEvaluation = ADateEvaluation; });
 }
 
@@ -101,7 +92,7 @@ IPtr<IResultat> TServiceRelationEvaluationEleve::ModifierDateEvaluationTableau(
 
 void TServiceRelationEvaluationEleve::ModifierObservation(uint32_t ANumeroRelationEvaluationEleve,
                                                           const QString& AObservation) {
-    ModifierResultat(ANumeroRelationEvaluationEleve,
+    ModifierArticle(FResultats, ANumeroRelationEvaluationEleve,
                      [&](TypeRelationEvaluationEleve& AResultat) { AResultat.Observation = AObservation; });
 }
 

@@ -47,9 +47,6 @@ protected:
     void DeclarerProxies() override;
 
 private:
-    // Guard, read, change, write back.
-    template <class Changement>
-    void ModifierResultat(uint32_t ANumero, Changement AChangement);
     template <class Changement>
     IPtr<IResultat> ModifierTableau(const std::vector<uint32_t>& ANumeros, TypeOptionOperationTableau AOption,
                                     Changement AChangement);

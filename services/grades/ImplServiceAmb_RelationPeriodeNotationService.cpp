@@ -58,14 +58,6 @@ void TServiceRelationPeriodeNotationService::DeclarerProxies() {
     AjouterProxyGenerique(info, 10);
 }
 
-template <class Changement>
-void TServiceRelationPeriodeNotationService::ModifierRelation(uint32_t ANumero, Changement AChangement) {
-    TypeRelationPeriodeNotationService relation;
-    FRelations.LireArticle(ANumero, relation);
-    AChangement(relation);
-    FRelations.Modifier(ANumero, relation);
-}
-
 void TServiceRelationPeriodeNotationService::CreerSurModele(
     TypeRelationPeriodeNotationService& ARelationPeriodeNotationService, uint32_t& ANumeroCree) {
     ANumeroCree = FRelations.Creer(ARelationPeriodeNotationService);
@@ -92,73 +84,73 @@ void TServiceRelationPeriodeNotationService::Modifier(
 
 void TServiceRelationPeriodeNotationService::ModifierPeriodeActive(uint32_t ANumeroRelationPeriodeNotationService,
                                                                    bool APeriodeActive) {
-    ModifierRelation(ANumeroRelationPeriodeNotationService,
+    ModifierArticle(FRelations, ANumeroRelationPeriodeNotationService,
                      [&](TypeRelationPeriodeNotationService& ARelation) { ARelation.PeriodeActive = APeriodeActive; });
 }
 
 void TServiceRelationPeriodeNotationService::ModifierMoyenneParSousMatiere(
     uint32_t ANumeroRelationPeriodeNotationService, bool AMoyenneParSousMatiere) {
-    ModifierRelation(ANumeroRelationPeriodeNotationService, [&](TypeRelationPeriodeNotationService& ARelation) {
+    ModifierArticle(FRelations, ANumeroRelationPeriodeNotationService, [&](TypeRelationPeriodeNotationService& ARelation) {
         ARelation.MoyenneParSousMatiere = AMoyenneParSousMatiere;
     });
 }
 
 void TServiceRelationPeriodeNotationService::ModifierRefBulletinSurLaClasse(
     uint32_t ANumeroRelationPeriodeNotationService, bool ARefBulletinSurLaClasse) {
-    ModifierRelation(ANumeroRelationPeriodeNotationService, [&](TypeRelationPeriodeNotationService& ARelation) {
+    ModifierArticle(FRelations, ANumeroRelationPeriodeNotationService, [&](TypeRelationPeriodeNotationService& ARelation) {
         ARelation.RefBulletinSurLaClasse = ARefBulletinSurLaClasse;
     });
 }
 
 void TServiceRelationPeriodeNotationService::ModifierAvecBonus(uint32_t ANumeroRelationPeriodeNotationService,
                                                                bool AAvecBonus) {
-    ModifierRelation(ANumeroRelationPeriodeNotationService,
+    ModifierArticle(FRelations, ANumeroRelationPeriodeNotationService,
                      [&](TypeRelationPeriodeNotationService& ARelation) { ARelation.AvecBonus = AAvecBonus; });
 }
 
 void TServiceRelationPeriodeNotationService::ModifierUniquementNotesSupA10(
     uint32_t ANumeroRelationPeriodeNotationService, bool AUniquementNotesSupA10) {
-    ModifierRelation(ANumeroRelationPeriodeNotationService, [&](TypeRelationPeriodeNotationService& ARelation) {
+    ModifierArticle(FRelations, ANumeroRelationPeriodeNotationService, [&](TypeRelationPeriodeNotationService& ARelation) {
         ARelation.UniquementNotesSupA10 = AUniquementNotesSupA10;
     });
 }
 
 void TServiceRelationPeriodeNotationService::ModifierCoefficientService(uint32_t ANumeroRelationPeriodeNotationService,
                                                                         uint16_t ACoefficientService) {
-    ModifierRelation(ANumeroRelationPeriodeNotationService, [&](TypeRelationPeriodeNotationService& ARelation) {
+    ModifierArticle(FRelations, ANumeroRelationPeriodeNotationService, [&](TypeRelationPeriodeNotationService& ARelation) {
         ARelation.CoefficientService = ACoefficientService;
     });
 }
 
 void TServiceRelationPeriodeNotationService::ModifierCoefficientNoteHaute(
     uint32_t ANumeroRelationPeriodeNotationService, uint16_t ACoefficientNoteHaute) {
-    ModifierRelation(ANumeroRelationPeriodeNotationService, [&](TypeRelationPeriodeNotationService& ARelation) {
+    ModifierArticle(FRelations, ANumeroRelationPeriodeNotationService, [&](TypeRelationPeriodeNotationService& ARelation) {
         ARelation.CoefficientNoteHaute = ACoefficientNoteHaute;
     });
 }
 
 void TServiceRelationPeriodeNotationService::ModifierCoefficientNoteBasse(
     uint32_t ANumeroRelationPeriodeNotationService, uint16_t ACoefficientNoteBasse) {
-    ModifierRelation(ANumeroRelationPeriodeNotationService, [&](TypeRelationPeriodeNotationService& ARelation) {
+    ModifierArticle(FRelations, ANumeroRelationPeriodeNotationService, [&](TypeRelationPeriodeNotationService& ARelation) {
         ARelation.CoefficientNoteBasse = ACoefficientNoteBasse;
     });
 }
 
 void TServiceRelationPeriodeNotationService::ModifierArrondi(uint32_t ANumeroRelationPeriodeNotationService,
                                                              Type_Arrondi::TypeArrondi AArrondi) {
-    ModifierRelation(ANumeroRelationPeriodeNotationService,
+    ModifierArticle(FRelations, ANumeroRelationPeriodeNotationService,
                      [&](TypeRelationPeriodeNotationService& ARelation) { ARelation.Arrondi = AArrondi; });
 }
 
 void TServiceRelationPeriodeNotationService::ModifierArrondiMoyClasseGroupe(
     uint32_t ANumeroRelationPeriodeNotationService, Type_Arrondi::TypeArrondi AArrondi) {
-    ModifierRelation(ANumeroRelationPeriodeNotationService, [&](TypeRelationPeriodeNotationService& ARelation) {
+    ModifierArticle(FRelations, ANumeroRelationPeriodeNotationService, [&](TypeRelationPeriodeNotationService& ARelation) {
         ARelation.ArrondiMoyClasseGroupe = AArrondi;
     });
 }
 
 void TServiceRelationPeriodeNotationService::InverserActivitePeriode(uint32_t ANumeroRelationPeriodeNotationService) {
-    ModifierRelation(ANumeroRelationPeriodeNotationService, [&](TypeRelationPeriodeNotationService& ARelation) {
+    ModifierArticle(FRelations, ANumeroRelationPeriodeNotationService, [&](TypeRelationPeriodeNotationService& ARelation) {
         ARelation.PeriodeActive = !ARelation.PeriodeActive;
     });
     PropagerDepuisRelation(ANumeroRelationPeriodeNotationService);
@@ -182,7 +174,7 @@ IPtr<IResultat> TServiceRelationPeriodeNotationService::ModifierActiviteServiceC
 void TServiceRelationPeriodeNotationService::ModifierNombreECTS(uint32_t ANumeroRelationPeriodeNotationService,
                                                                 int32_t ANombreECTS) {
     VerifierArticleModifiable(&FRelations, ANumeroRelationPeriodeNotationService);
-    ModifierRelation(ANumeroRelationPeriodeNotationService,
+    ModifierArticle(FRelations, ANumeroRelationPeriodeNotationService,
                      [&](TypeRelationPeriodeNotationService& ARelation) { ARelation.NombreECTS = ANombreECTS; });
 }
 

@@ -77,10 +77,6 @@ protected:
     void DeclarerProxies() override;
 
 private:
-    // Read, change, write back; no guard.
-    template <class Changement>
-    void ModifierRelation(uint32_t ANumero, Changement AChangement);
-
     // The spreading of the activity of ARelation, as stored.
     void PropagerDepuisRelation(uint32_t ARelation);
     void AlignerAutresPeriodes(uint32_t AService, uint32_t ARelation);

@@ -81,15 +81,6 @@ void TServiceCoordonnees::ModifierSurModele(uint32_t ANumeroCoordonnees, const T
 }
 
 template <class F>
-void TServiceCoordonnees::ModifierChamp(uint32_t ANumero, F&& AChangement) {
-    VerifierArticleModifiable(&FCoordonnees, ANumero);
-    TypeCoordonnees coordonnees;
-    FCoordonnees.LireArticle(ANumero, coordonnees);
-    AChangement(coordonnees);
-    FCoordonnees.Modifier(ANumero, coordonnees);
-}
-
-template <class F>
 IPtr<IResultat> TServiceCoordonnees::ModifierTableau(std::span<const uint32_t> ATableau,
                                                      TypeOptionOperationTableau AOption, F&& AOperation) {
     return ExecuterSurTableau(CreerResultatModificationTableauPartielle(), &FCoordonnees, ATableau, AOption,
@@ -97,27 +88,27 @@ IPtr<IResultat> TServiceCoordonnees::ModifierTableau(std::span<const uint32_t> A
 }
 
 void TServiceCoordonnees::ModifierAdresse1(uint32_t ANumeroCoordonnees, const QString& AAdresse1) {
-    ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.Adresse1 = AAdresse1; });
+    ModifierArticle(FCoordonnees, ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.Adresse1 = AAdresse1; });
 }
 
 void TServiceCoordonnees::ModifierAdresse2(uint32_t ANumeroCoordonnees, const QString& AAdresse2) {
-    ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.Adresse2 = AAdresse2; });
+    ModifierArticle(FCoordonnees, ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.Adresse2 = AAdresse2; });
 }
 
 void TServiceCoordonnees::ModifierAdresse3(uint32_t ANumeroCoordonnees, const QString& AAdresse3) {
-    ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.Adresse3 = AAdresse3; });
+    ModifierArticle(FCoordonnees, ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.Adresse3 = AAdresse3; });
 }
 
 void TServiceCoordonnees::ModifierAdresse4(uint32_t ANumeroCoordonnees, const QString& AAdresse4) {
-    ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.Adresse4 = AAdresse4; });
+    ModifierArticle(FCoordonnees, ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.Adresse4 = AAdresse4; });
 }
 
 void TServiceCoordonnees::ModifierCodePostal(uint32_t ANumeroCoordonnees, const QString& ACodePostal) {
-    ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.CodePostal = ACodePostal; });
+    ModifierArticle(FCoordonnees, ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.CodePostal = ACodePostal; });
 }
 
 void TServiceCoordonnees::ModifierNumeroVille(uint32_t ANumeroCoordonnees, uint32_t ANumeroVille) {
-    ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.NumeroVille = ANumeroVille; });
+    ModifierArticle(FCoordonnees, ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.NumeroVille = ANumeroVille; });
 }
 
 IPtr<IResultat> TServiceCoordonnees::ModifierNumeroVilleTableau(const std::vector<uint32_t>& ATableauCoordonnees,
@@ -128,7 +119,7 @@ IPtr<IResultat> TServiceCoordonnees::ModifierNumeroVilleTableau(const std::vecto
 }
 
 void TServiceCoordonnees::ModifierNumeroDepartement(uint32_t ANumeroCoordonnees, uint32_t ANumeroDepartement) {
-    ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.NumeroDepartement = ANumeroDepartement; });
+    ModifierArticle(FCoordonnees, ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.NumeroDepartement = ANumeroDepartement; });
 }
 
 IPtr<IResultat> TServiceCoordonnees::ModifierNumeroDepartementTableau(const std::vector<uint32_t>& ATableauCoordonnees,
@@ -139,7 +130,7 @@ IPtr<IResultat> TServiceCoordonnees::ModifierNumeroDepartementTableau(const std:
 }
 
 void TServiceCoordonnees::ModifierNumeroPays(uint32_t ANumeroCoordonnees, uint32_t ANumeroPays) {
-    ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.NumeroPays = ANumeroPays; });
+    ModifierArticle(FCoordonnees, ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.NumeroPays = ANumeroPays; });
 }
 
 IPtr<IResultat> TServiceCoordonnees::ModifierNumeroPaysTableau(const std::vector<uint32_t>& ATableauCoordonnees,
@@ -150,31 +141,31 @@ IPtr<IResultat> TServiceCoordonnees::ModifierNumeroPaysTableau(const std::vector
 }
 
 void TServiceCoordonnees::ModifierAdressePrivee(uint32_t ANumeroCoordonnees, bool AAdressePrivee) {
-    ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.AdressePrivee = AAdressePrivee; });
+    ModifierArticle(FCoordonnees, ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.AdressePrivee = AAdressePrivee; });
 }
 
 void TServiceCoordonnees::ModifierTelephoneFixe(uint32_t ANumeroCoordonnees, const QString& ATelephoneFixe) {
-    ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.TelephoneFixe = ATelephoneFixe; });
+    ModifierArticle(FCoordonnees, ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.TelephoneFixe = ATelephoneFixe; });
 }
 
 void TServiceCoordonnees::ModifierTelephonePortable(uint32_t ANumeroCoordonnees,
                                                     const TypeTelephonePortable& ATelephonePortable) {
     const TypeTelephonePortable complete =
         CompleterIndicatif(ATelephonePortable, FBase->ParametresContact().IndicatifTelephonique());
-    ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.TelephonePortable = complete; });
+    ModifierArticle(FCoordonnees, ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.TelephonePortable = complete; });
 }
 
 void TServiceCoordonnees::ModifierSMSAutorise(uint32_t ANumeroCoordonnees, bool ASMSAutorise) {
-    ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.SMSAutorise = ASMSAutorise; });
+    ModifierArticle(FCoordonnees, ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.SMSAutorise = ASMSAutorise; });
 }
 
 void TServiceCoordonnees::ModifierAutreTelephone(uint32_t ANumeroCoordonnees, const QString& AAutreTelephone) {
-    ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.AutreTelephone = AAutreTelephone; });
+    ModifierArticle(FCoordonnees, ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.AutreTelephone = AAutreTelephone; });
 }
 
 void TServiceCoordonnees::ModifierEmail(uint32_t ANumeroCoordonnees, const QString& AEmail,
                                         bool ACorrDefautEmailAutorise) {
-    ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& C) {
+    ModifierArticle(FCoordonnees, ANumeroCoordonnees, [&](TypeCoordonnees& C) {
         if (ACorrDefautEmailAutorise) {
             if (C.Email.isEmpty())
                 C.EmailAutorise = !AEmail.isEmpty();
@@ -186,15 +177,15 @@ void TServiceCoordonnees::ModifierEmail(uint32_t ANumeroCoordonnees, const QStri
 }
 
 void TServiceCoordonnees::ModifierEmailAutorise(uint32_t ANumeroCoordonnees, bool AEmailAutorise) {
-    ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.EmailAutorise = AEmailAutorise; });
+    ModifierArticle(FCoordonnees, ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.EmailAutorise = AEmailAutorise; });
 }
 
 void TServiceCoordonnees::ModifierCourrierPapierAutorise(uint32_t ANumeroCoordonnees, bool ACourrierPapierAutorise) {
-    ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.CourrierPapierAutorise = ACourrierPapierAutorise; });
+    ModifierArticle(FCoordonnees, ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.CourrierPapierAutorise = ACourrierPapierAutorise; });
 }
 
 void TServiceCoordonnees::ModifierSiteInternet(uint32_t ANumeroCoordonnees, const QString& ASiteInternet) {
-    ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.SiteInternet = ASiteInternet; });
+    ModifierArticle(FCoordonnees, ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.SiteInternet = ASiteInternet; });
 }
 
 IPtr<IResultat> TServiceCoordonnees::MettreAJourIndicatifsTelephonique(const QString& AAncienIndicatif,

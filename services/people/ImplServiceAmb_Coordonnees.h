@@ -77,8 +77,6 @@ protected:
 
 private:
     template <class F>
-    void ModifierChamp(uint32_t ANumero, F&& AChangement);
-    template <class F>
     IPtr<IResultat> ModifierTableau(std::span<const uint32_t> ATableau, TypeOptionOperationTableau AOption,
                                     F&& AOperation);
 

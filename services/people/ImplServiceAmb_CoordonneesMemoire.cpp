@@ -29,17 +29,8 @@ void TServiceCoordonneesMemoire::ModifierMemoireSurModele(uint32_t ANumeroCoordo
     FCoordonnees.Modifier(ANumeroCoordonnees, nouveau);
 }
 
-template <class F>
-void TServiceCoordonneesMemoire::ModifierChamp(uint32_t ANumero, F&& AChangement) {
-    VerifierArticleModifiable(&FCoordonnees, ANumero);
-    TypeCoordonnees coordonnees;
-    FCoordonnees.LireArticle(ANumero, coordonnees);
-    AChangement(coordonnees);
-    FCoordonnees.Modifier(ANumero, coordonnees);
-}
-
 void TServiceCoordonneesMemoire::ModifierVilleMemoire(uint32_t ANumeroCoordonnees, uint32_t ANumeroVille) {
-    ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.NumeroVille = ANumeroVille; });
+    ModifierArticle(FCoordonnees, ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.NumeroVille = ANumeroVille; });
 }
 
 IPtr<IResultat>
@@ -50,7 +41,7 @@ TServiceCoordonneesMemoire::ModifierVilleTableauMemoire(const std::vector<uint32
 }
 
 void TServiceCoordonneesMemoire::ModifierPaysMemoire(uint32_t ANumeroCoordonnees, uint32_t ANumeroPays) {
-    ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.NumeroPays = ANumeroPays; });
+    ModifierArticle(FCoordonnees, ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.NumeroPays = ANumeroPays; });
 }
 
 IPtr<IResultat> TServiceCoordonneesMemoire::ModifierPaysTableauMemoire(const std::vector<uint32_t>& ATableauCoordonnees,

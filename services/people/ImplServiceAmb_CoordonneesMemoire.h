@@ -37,9 +37,6 @@ protected:
     void DeclarerProxies() override;
 
 private:
-    template <class F>
-    void ModifierChamp(uint32_t ANumero, F&& AChangement);
-
     TXiCoordonneesMemoire& FCoordonnees;
 };
 

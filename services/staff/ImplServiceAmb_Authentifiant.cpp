@@ -49,22 +49,13 @@ void TServiceAuthentifiant::Modifier(uint32_t ANumeroAuthentifiant, const TypeAu
     FAuthentifiants.Modifier(ANumeroAuthentifiant, nouveau);
 }
 
-template <class F>
-void TServiceAuthentifiant::ModifierChamp(uint32_t ANumero, F&& AChangement) {
-    VerifierArticleModifiable(&FAuthentifiants, ANumero);
-    TypeAuthentifiant authentifiant;
-    FAuthentifiants.LireArticle(ANumero, authentifiant);
-    AChangement(authentifiant);
-    FAuthentifiants.Modifier(ANumero, authentifiant);
-}
-
 void TServiceAuthentifiant::ModifierLogin(uint32_t ANumeroAuthentifiant, const TypeLoginChiffre& ALogin) {
-    ModifierChamp(ANumeroAuthentifiant, [&](TypeAuthentifiant& A) { A.Login = ALogin; });
+    ModifierArticle(FAuthentifiants, ANumeroAuthentifiant, [&](TypeAuthentifiant& A) { A.Login = ALogin; });
 }
 
 void TServiceAuthentifiant::ModifierMotDePasse(uint32_t ANumeroAuthentifiant,
                                                const TypeMotDePasseChiffre& AMotDePasse) {
-    ModifierChamp(ANumeroAuthentifiant, [&](TypeAuthentifiant& A) {
+    ModifierArticle(FAuthentifiants, ANumeroAuthentifiant, [&](TypeAuthentifiant& A) {
         A.MotDePasse = AMotDePasse;
         A.MD5MotDePasse = TypeEmpreinteMD5();
         A.DateModifMDP = Now();
@@ -72,11 +63,11 @@ void TServiceAuthentifiant::ModifierMotDePasse(uint32_t ANumeroAuthentifiant,
 }
 
 void TServiceAuthentifiant::ModifierMasquerMotDePasse(uint32_t ANumeroAuthentifiant, bool AMasquerMotDePasse) {
-    ModifierChamp(ANumeroAuthentifiant, [&](TypeAuthentifiant& A) { A.MasquerMDP = AMasquerMotDePasse; });
+    ModifierArticle(FAuthentifiants, ANumeroAuthentifiant, [&](TypeAuthentifiant& A) { A.MasquerMDP = AMasquerMotDePasse; });
 }
 
 void TServiceAuthentifiant::ModifierDateModifMDP(uint32_t ANumeroAuthentifiant, TDateTime ADate) {
-    ModifierChamp(ANumeroAuthentifiant, [&](TypeAuthentifiant& A) { A.DateModifMDP = ADate; });
+    ModifierArticle(FAuthentifiants, ANumeroAuthentifiant, [&](TypeAuthentifiant& A) { A.DateModifMDP = ADate; });
 }
 
 void TServiceAuthentifiant::FaireSurChangement(uint32_t AOldNumeroAuthentifiant, uint32_t ANewNumeroAuthentifiant) {

@@ -48,11 +48,6 @@ protected:
     void DeclarerProxies() override;
 
 private:
-    // Reads the article after the modifiable check, lets AChangement set its
-    // field and writes it back.
-    template <class F>
-    void ModifierChamp(uint32_t ANumero, F&& AChangement);
-
     TXiAuthentifiant& FAuthentifiants;
 };
 

@@ -17,12 +17,15 @@
 #include "core/meta/Resultat.h"
 
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace vsm {
 
 class TBaseXi;
 class TXiClientServeur_;
+template <class T>
+class TXiClientServeur;
 
 class TServiceInvocable : public TObjetInterfacable {
 public:
@@ -90,6 +93,23 @@ public:
     // Raises the refusal "Le traitement n'est pas autorisé sur un article par
     // défaut" as a TResultatBaseArticleParDefaut naming ATable.
     [[noreturn]] static void LeverArticleParDefaut(TXiClientServeur_* ATable);
+
+    // Reads article ANumero of ATable, lets AChangement edit the copy and
+    // writes it back, after the may-be-modified test. A change answering a
+    // bool writes only when it answers true.
+    template <class T, class F>
+    static void ModifierArticle(TXiClientServeur<T>& ATable, uint32_t ANumero, F&& AChangement) {
+        VerifierArticleModifiable(&ATable, ANumero);
+        T contenu;
+        ATable.LireArticle(ANumero, contenu);
+        if constexpr (std::is_same_v<std::invoke_result_t<F&, T&>, bool>) {
+            if (!AChangement(contenu))
+                return;
+        } else {
+            AChangement(contenu);
+        }
+        ATable.Modifier(ANumero, contenu);
+    }
 
 private:
     TBaseXi* FBase;
