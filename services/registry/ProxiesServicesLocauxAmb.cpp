@@ -1,0 +1,100 @@
+#include "services/registry/ProxiesServicesLocauxAmb.h"
+
+#include "services/grades/ImplServiceAmb_Devoir.h"
+#include "services/grades/ImplServiceAmb_Evaluation.h"
+#include "services/grades/ImplServiceAmb_EvaluationHistorique.h"
+#include "services/grades/ImplServiceAmb_NoteDEleve.h"
+#include "services/grades/ImplServiceAmb_RelationDevoirService.h"
+#include "services/grades/ImplServiceAmb_RelationEvaluationEleve.h"
+#include "services/grades/ImplServiceAmb_RelationEvaluationSousItem.h"
+#include "services/grades/ImplServiceAmb_RelationPeriodeNotationService.h"
+#include "services/people/ImplServiceAmb_Civilite.h"
+#include "services/people/ImplServiceAmb_Coordonnees.h"
+#include "services/people/ImplServiceAmb_CoordonneesMemoire.h"
+#include "services/staff/ImplServiceAmb_Authentifiant.h"
+#include "services/staff/ImplServiceAmb_RelationPersonnelRessource.h"
+#include "services/staff/ImplServiceAmb_RelationProfAHE.h"
+#include "services/staff/ImplServiceAmb_RelationProfMatiere.h"
+#include "services/staff/ImplServiceAmb_RelationProfMetaMatiere.h"
+#include "services/staff/ImplServiceAmb_RelationProfNiveau.h"
+#include "services/staff/ImplServiceAmb_RelationProfesseurEtablissementVS.h"
+#include "services/staff/ImplServiceAmb_RelationProfesseurProfesseurGEP.h"
+#include "services/staff/ImplServiceAmb_RelationProfsIncompatibles.h"
+#include "services/staff/ImplServiceAmb_RelationRemplacantMatiere.h"
+#include "services/structure/ImplServiceAmb_Classe.h"
+#include "services/structure/ImplServiceAmb_RelationPeriodeNotationClasse.h"
+#include "services/structure/ImplServiceAmb_RelationRessourceEleve.h"
+
+namespace vsm {
+
+namespace {
+
+template <class T>
+void Creer(TListeProxiesServicesInvocables* AListe, TBaseXiAmb* ABase, TNetBase* ANetBase) {
+    CreerService<T>(AListe, ABase, ANetBase);
+}
+
+#define VSM_SERVICE(T) TCreationServiceLocal{#T, &Creer<T>}
+
+// The settings and record services that must exist before the others; their
+// classes are added here, in this order, as they are written.
+constexpr std::span<const TCreationServiceLocal> CServicesDeTete{};
+
+const TCreationServiceLocal CAutresServices[] = {
+    VSM_SERVICE(TServiceAuthentifiant),
+    VSM_SERVICE(TServiceCivilite),
+    VSM_SERVICE(TServiceClasse),
+    VSM_SERVICE(TServiceCoordonnees),
+    VSM_SERVICE(TServiceCoordonneesMemoire),
+    VSM_SERVICE(TServiceDevoir),
+    VSM_SERVICE(TServiceEvaluation),
+    VSM_SERVICE(TServiceEvaluationHistorique),
+    VSM_SERVICE(TServiceNoteDEleve),
+    VSM_SERVICE(TServiceRelationDevoirService),
+    VSM_SERVICE(TServiceRelationEvaluationEleve),
+    VSM_SERVICE(TServiceRelationEvaluationSousItem),
+    VSM_SERVICE(TServiceRelationPeriodeNotationClasse),
+    VSM_SERVICE(TServiceRelationPeriodeNotationService),
+    VSM_SERVICE(TServiceRelationPersonnelRessource),
+    VSM_SERVICE(TServiceRelationProfAHE),
+    VSM_SERVICE(TServiceRelationProfesseurEtablissementVS),
+    VSM_SERVICE(TServiceRelationProfesseurProfesseurGEP),
+    VSM_SERVICE(TServiceRelationProfMatiere),
+    VSM_SERVICE(TServiceRelationProfMetaMatiere),
+    VSM_SERVICE(TServiceRelationProfNiveau),
+    VSM_SERVICE(TServiceRelationProfsIncompatibles),
+    VSM_SERVICE(TServiceRelationRemplacantMatiere),
+    VSM_SERVICE(TServiceRelationRessourceEleveAmb),
+};
+
+// Courses, substitutes and the import of teachers' grade files, added as
+// they are written.
+constexpr std::span<const TCreationServiceLocal> CServicesDuProduit{};
+
+#undef VSM_SERVICE
+
+void CreerTous(std::span<const TCreationServiceLocal> AServices, TListeProxiesServicesInvocables* AListe,
+               TBaseXiAmb* ABase, TNetBase* ANetBase) {
+    for (const TCreationServiceLocal& s : AServices)
+        s.Creer(AListe, ABase, ANetBase);
+}
+
+} // namespace
+
+TProxiesServicesLocauxAmb::TProxiesServicesLocauxAmb(TBaseXiAmb* ABaseXiAmb, TNetBase* ANetBase) {
+    CreerTous(ServicesDeTete(), this, ABaseXiAmb, ANetBase);
+    CreerTous(AutresServices(), this, ABaseXiAmb, ANetBase);
+}
+
+std::span<const TCreationServiceLocal> TProxiesServicesLocauxAmb::ServicesDeTete() { return CServicesDeTete; }
+
+std::span<const TCreationServiceLocal> TProxiesServicesLocauxAmb::AutresServices() { return CAutresServices; }
+
+TProxiesServicesLocauxKor::TProxiesServicesLocauxKor(TBaseXiAmb* ABaseXiAmb, TNetBase* ANetBase)
+    : TProxiesServicesLocauxAmb(ABaseXiAmb, ANetBase) {
+    CreerTous(ServicesDuProduit(), this, ABaseXiAmb, ANetBase);
+}
+
+std::span<const TCreationServiceLocal> TProxiesServicesLocauxKor::ServicesDuProduit() { return CServicesDuProduit; }
+
+} // namespace vsm
