@@ -40,19 +40,12 @@ void TServiceCivilite::Creer(const QString& ANomCivilite, uint32_t& ANumeroCree)
 }
 
 void TServiceCivilite::ModifierNom(uint32_t ANumeroCivilite, const QString& ANom) {
-    VerifierArticleModifiable(&FCivilites, ANumeroCivilite);
-    TypeCivilite civilite;
-    FCivilites.LireArticle(ANumeroCivilite, civilite);
-    civilite.Nom = ANom;
-    FCivilites.Modifier(ANumeroCivilite, civilite);
+    ModifierArticle(FCivilites, ANumeroCivilite, [&](TypeCivilite& ACivilite) { ACivilite.Nom = ANom; });
 }
 
 void TServiceCivilite::ModifierOrigineCreation(uint32_t ANumeroCivilite, TypeOrigineCreationCivilite AOrigineCreation) {
-    VerifierArticleModifiable(&FCivilites, ANumeroCivilite);
-    TypeCivilite civilite;
-    FCivilites.LireArticle(ANumeroCivilite, civilite);
-    civilite.OrigineCreation = AOrigineCreation;
-    FCivilites.Modifier(ANumeroCivilite, civilite);
+    ModifierArticle(FCivilites, ANumeroCivilite,
+                    [&](TypeCivilite& ACivilite) { ACivilite.OrigineCreation = AOrigineCreation; });
 }
 
 void TServiceCivilite::Supprimer(uint32_t ANumeroCivilite) {

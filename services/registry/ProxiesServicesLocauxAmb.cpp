@@ -11,6 +11,11 @@
 #include "services/people/ImplServiceAmb_Civilite.h"
 #include "services/people/ImplServiceAmb_Coordonnees.h"
 #include "services/people/ImplServiceAmb_CoordonneesMemoire.h"
+#include "services/school/ImplServiceAmb_TypeDeStage.h"
+#include "services/school/ImplServiceAmb_Ville.h"
+#include "services/school/ImplServiceAmb_Violation.h"
+#include "services/school/ImplServiceAmb_VisaCahierDeTexte.h"
+#include "services/school/ImplServiceAmb_Zone.h"
 #include "services/staff/ImplServiceAmb_Authentifiant.h"
 #include "services/staff/ImplServiceAmb_RelationPersonnelRessource.h"
 #include "services/staff/ImplServiceAmb_RelationProfAHE.h"
@@ -65,6 +70,11 @@ const TCreationServiceLocal CAutresServices[] = {
     VSM_SERVICE(TServiceRelationProfsIncompatibles),
     VSM_SERVICE(TServiceRelationRemplacantMatiere),
     VSM_SERVICE(TServiceRelationRessourceEleveAmb),
+    VSM_SERVICE(TServiceTypeDeStage),
+    VSM_SERVICE(TServiceVille),
+    VSM_SERVICE(TServiceViolation),
+    VSM_SERVICE(TServiceVisaCahierDeTexte),
+    VSM_SERVICE(TServiceZone),
 };
 
 // Courses, substitutes and the import of teachers' grade files, added as

@@ -2,6 +2,7 @@
 
 #include "services/grades/IServiceDevoir.h"
 #include "services/people/IServiceCoordonnees.h"
+#include "services/school/IServiceIntegriteVille.h"
 #include "services/staff/IServiceAuthentifiant.h"
 #include "services/structure/IServiceClasse.h"
 #include "tests/model/base/BaseAmbEssai.h"
@@ -29,6 +30,8 @@ TEST_F(ProxiesServicesLocaux, EveryServiceAttachesItselfAndIsReachableByInterfac
     EXPECT_TRUE(liste.Service<IServiceClasse>());
     EXPECT_TRUE(liste.Service<IServiceDevoir>());
     EXPECT_TRUE(liste.Service<IServiceCoordonnees>());
+    // Reached through the local proxy of the city service.
+    EXPECT_TRUE(liste.Service<IServiceIntegriteVille>());
     EXPECT_EQ(liste.Service<IServiceAuthentifiant>().get(), liste.Service<IServiceAuthentifiant>().get());
 }
 
