@@ -6,6 +6,7 @@
 #include "model/queries/RequetesVisu_AuthentifiantResponsable.h"
 #include "model/queries/RequetesVisu_CalculMoyenne.h"
 #include "model/queries/RequetesVisu_Civilite.h"
+#include "model/queries/RequetesVisu_Communication.h"
 #include "model/queries/RequetesVisu_ConseilDeClasse.h"
 #include "model/queries/RequetesVisu_Coordonnees.h"
 #include "model/queries/RequetesVisu_Departement.h"
@@ -27,7 +28,11 @@
 #include "model/queries/RequetesVisu_Personnel.h"
 #include "model/queries/RequetesVisu_PersonnelHistorique.h"
 #include "model/queries/RequetesVisu_Places.h"
+#include "model/queries/RequetesVisu_PrecisionDroit.h"
+#include "model/queries/RequetesVisu_Professeur.h"
+#include "model/queries/RequetesVisu_ProfesseurHistorique.h"
 #include "model/queries/RequetesVisu_Profession.h"
+#include "model/queries/RequetesVisu_Profils.h"
 #include "model/queries/RequetesVisu_Questionnaire.h"
 #include "model/queries/RequetesVisu_Regimes.h"
 #include "model/queries/RequetesVisu_RelationEleveResponsable.h"
@@ -142,6 +147,7 @@
 #include "model/tables/TableAmb_Classe.h"
 #include "model/tables/TableAmb_ClassePrev.h"
 #include "model/tables/TableAmb_CoefficientGeneral.h"
+#include "model/tables/TableAmb_Communication.h"
 #include "model/tables/TableAmb_CompagnieAssurance.h"
 #include "model/tables/TableAmb_ConseilDeClasse.h"
 #include "model/tables/TableAmb_ConvocationConseil.h"
@@ -171,6 +177,7 @@
 #include "model/tables/TableAmb_Filiere.h"
 #include "model/tables/TableAmb_FonctionEntreprise.h"
 #include "model/tables/TableAmb_FonctionPersonnel.h"
+#include "model/tables/TableAmb_Grade.h"
 #include "model/tables/TableAmb_Groupe.h"
 #include "model/tables/TableAmb_GroupeGEP.h"
 #include "model/tables/TableAmb_Historique.h"
@@ -186,9 +193,12 @@
 #include "model/tables/TableAmb_MEF.h"
 #include "model/tables/TableAmb_MaitreDeStage.h"
 #include "model/tables/TableAmb_Matiere.h"
+#include "model/tables/TableAmb_Media.h"
 #include "model/tables/TableAmb_MetaMatiere.h"
 #include "model/tables/TableAmb_Modalite.h"
+#include "model/tables/TableAmb_ModaliteAffectation.h"
 #include "model/tables/TableAmb_ModaliteGEP.h"
+#include "model/tables/TableAmb_ModaliteService.h"
 #include "model/tables/TableAmb_ModificationRessource.h"
 #include "model/tables/TableAmb_MotifAbsenceRessource.h"
 #include "model/tables/TableAmb_MotifDeSortie.h"
@@ -208,6 +218,7 @@
 #include "model/tables/TableAmb_PrecisionDroit.h"
 #include "model/tables/TableAmb_Professeur.h"
 #include "model/tables/TableAmb_ProfesseurGEP.h"
+#include "model/tables/TableAmb_ProfesseurHistorique.h"
 #include "model/tables/TableAmb_ProfesseurPrevisionnel.h"
 #include "model/tables/TableAmb_Profession.h"
 #include "model/tables/TableAmb_Provenance.h"
@@ -791,6 +802,22 @@ void TBaseXiAmb::CreerRequetesVisu() {
         new TRequetesVisuFamille(this, &Xi<TXiFamille>(), &Xi<TXiRelationFamille>(), &Xi<TXiSousFamille>()));
     AjouterRequetes(new TRequetesVisuProfession(this, &Xi<TXiProfession>(), &Xi<TXiResponsable>()));
     AjouterRequetes(new TRequetesVisuAuthentifiantResponsable(this, &Requetes<TRequetesAuthentifiantResponsable>()));
+    AjouterRequetes(new TRequetesVisuProfils(this, &Xi<TXiAutorisationProfesseur>()));
+    AjouterRequetes(new TRequetesVisuProfesseurHistorique(this, &Xi<TXiProfesseurHistorique>(),
+                                                          &Requetes<TRequetesVisuCivilite>()));
+    AjouterRequetes(new TRequetesVisuProfesseur(
+        this, &Xi<TXiProfesseur>(), &Xi<TXiDiscipline>(), &Xi<TXiEtablissement>(), &Xi<TXiGrade>(), &Xi<TXiMatiere>(),
+        &Xi<TXiModaliteService>(), &Xi<TXiModaliteAffectation>(), &Xi<TXiVille>(),
+        &Requetes<TRequetesAuthentifiantProfesseur>(), &Requetes<TRequetesEquipePedagogique>(),
+        &Requetes<TRequetesVisuCoordonnees>(), &Requetes<TRequetesVisuCivilite>(),
+        &Requetes<TRequetesVisuInspecteurPedagogique>(), &Requetes<TRequetesVisuAuthentifiant>(),
+        &Requetes<TRequetesVisuProfils>(), &Xi<TXiAutorisationProfesseur>()));
+    AjouterRequetes(new TRequetesVisuPrecisionDroit(this, &Xi<TXiPrecisionDroit>(), &Xi<TXiCopieUtilisateur>(),
+                                                    &Xi<TXiCopieGroupeUtilisateur>(), &Xi<TXiProfesseur>(),
+                                                    &Xi<TXiAutorisationProfesseur>(),
+                                                    &Requetes<TRequetesVisuProfesseur>()));
+    AjouterRequetes(new TRequetesVisuCommunication(this, &Requetes<TRequetesVisuPersonnel>(),
+                                                   &Xi<TXiCommunication>(), &Xi<TXiMedia>()));
 
     // Classes, groups and services
     // The service texts it should also receive are not built yet.
