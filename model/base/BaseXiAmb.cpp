@@ -6,6 +6,7 @@
 #include "model/queries/RequetesVisu_AuthentifiantResponsable.h"
 #include "model/queries/RequetesVisu_CalculMoyenne.h"
 #include "model/queries/RequetesVisu_Civilite.h"
+#include "model/queries/RequetesVisu_Classe.h"
 #include "model/queries/RequetesVisu_Communication.h"
 #include "model/queries/RequetesVisu_ConseilDeClasse.h"
 #include "model/queries/RequetesVisu_Coordonnees.h"
@@ -13,10 +14,13 @@
 #include "model/queries/RequetesVisu_Devoir.h"
 #include "model/queries/RequetesVisu_DomaineProfessionnel.h"
 #include "model/queries/RequetesVisu_Eleve.h"
+#include "model/queries/RequetesVisu_EleveHistorique.h"
 #include "model/queries/RequetesVisu_Entreprise.h"
 #include "model/queries/RequetesVisu_Etablissement.h"
 #include "model/queries/RequetesVisu_EtablissementBase.h"
 #include "model/queries/RequetesVisu_Famille.h"
+#include "model/queries/RequetesVisu_Groupe.h"
+#include "model/queries/RequetesVisu_GroupeGEP.h"
 #include "model/queries/RequetesVisu_HoraireSession.h"
 #include "model/queries/RequetesVisu_InfosBrevetEleve.h"
 #include "model/queries/RequetesVisu_InspecteurPedagogique.h"
@@ -24,6 +28,8 @@
 #include "model/queries/RequetesVisu_LienParente.h"
 #include "model/queries/RequetesVisu_MaitreDeStage.h"
 #include "model/queries/RequetesVisu_Metier.h"
+#include "model/queries/RequetesVisu_Niveau.h"
+#include "model/queries/RequetesVisu_Option.h"
 #include "model/queries/RequetesVisu_Pays.h"
 #include "model/queries/RequetesVisu_Personnel.h"
 #include "model/queries/RequetesVisu_PersonnelHistorique.h"
@@ -39,8 +45,10 @@
 #include "model/queries/RequetesVisu_Rencontre.h"
 #include "model/queries/RequetesVisu_Responsable.h"
 #include "model/queries/RequetesVisu_ResponsableEntreprise.h"
+#include "model/queries/RequetesVisu_ServiceNotation.h"
 #include "model/queries/RequetesVisu_SessionConseil.h"
 #include "model/queries/RequetesVisu_SiegeSocial.h"
+#include "model/queries/RequetesVisu_Situation.h"
 #include "model/queries/RequetesVisu_Ville.h"
 #include "model/queries/Requetes_AbsenceRessource.h"
 #include "model/queries/Requetes_Alternance.h"
@@ -164,6 +172,7 @@
 #include "model/tables/TableAmb_DivisionGEP.h"
 #include "model/tables/TableAmb_Eleve.h"
 #include "model/tables/TableAmb_EleveGEP.h"
+#include "model/tables/TableAmb_EleveHistorique.h"
 #include "model/tables/TableAmb_EnseignementLivretScolaire.h"
 #include "model/tables/TableAmb_Entreprise.h"
 #include "model/tables/TableAmb_Etablissement.h"
@@ -192,6 +201,7 @@
 #include "model/tables/TableAmb_LienParente.h"
 #include "model/tables/TableAmb_MEF.h"
 #include "model/tables/TableAmb_MaitreDeStage.h"
+#include "model/tables/TableAmb_MaquetteReleve.h"
 #include "model/tables/TableAmb_Matiere.h"
 #include "model/tables/TableAmb_Media.h"
 #include "model/tables/TableAmb_MetaMatiere.h"
@@ -205,6 +215,7 @@
 #include "model/tables/TableAmb_Mutuelle.h"
 #include "model/tables/TableAmb_Niveau.h"
 #include "model/tables/TableAmb_NoteDEleve.h"
+#include "model/tables/TableAmb_Option.h"
 #include "model/tables/TableAmb_OrientationEleve.h"
 #include "model/tables/TableAmb_PartieDeClasse.h"
 #include "model/tables/TableAmb_Partition.h"
@@ -272,6 +283,7 @@
 #include "model/tables/TableAmb_SessionRencontre.h"
 #include "model/tables/TableAmb_SiegeSocial.h"
 #include "model/tables/TableAmb_Site.h"
+#include "model/tables/TableAmb_Situation.h"
 #include "model/tables/TableAmb_SousMatiere.h"
 #include "model/tables/TableAmb_StatsUtilisateurInternet.h"
 #include "model/tables/TableAmb_StatutEleve.h"
@@ -820,6 +832,18 @@ void TBaseXiAmb::CreerRequetesVisu() {
                                                    &Xi<TXiCommunication>(), &Xi<TXiMedia>()));
 
     // Classes, groups and services
+    AjouterRequetes(new TRequetesVisuClasse(this, &Xi<TXiClasse>(), &Xi<TXiNiveau>(), &Xi<TXiFiliere>(),
+                                            &Xi<TXiMaquetteReleve>(), &Xi<TXiRelationPeriodeNotationClasse>(),
+                                            &Requetes<TRequetesVisuProfesseur>()));
+    AjouterRequetes(new TRequetesVisuGroupe(this, &Xi<TXiGroupe>()));
+    AjouterRequetes(new TRequetesVisuGroupeGEP(this, &Xi<TXiGroupeGEP>()));
+    AjouterRequetes(new TRequetesVisuNiveau(this, &Xi<TXiClasse>(), &Requetes<TRequetesNiveau>()));
+    AjouterRequetes(new TRequetesVisuOption(this, &Xi<TXiOption>()));
+    AjouterRequetes(new TRequetesVisuEleveHistorique(this, &Xi<TXiEleveHistorique>()));
+    AjouterRequetes(new TRequetesVisuSituation(this, &Xi<TXiSituation>()));
+    AjouterRequetes(new TRequetesVisuServiceNotation(
+        this, &ParametresGrille(), &Requetes<TRequetesVisuGroupe>(), &Requetes<TRequetesVisuClasse>(),
+        &Requetes<TRequetesVisuProfesseur>(), &Xi<TXiSousMatiere>(), &Xi<TXiMatiere>(), &Xi<TXiService>()));
     // The service texts it should also receive are not built yet.
     AjouterRequetes(new TRequetesVisuDevoir(this, &Xi<TXiDevoir>()));
 
