@@ -6,16 +6,21 @@
 #include "model/queries/RequetesVisu_AuthentifiantResponsable.h"
 #include "model/queries/RequetesVisu_CalculMoyenne.h"
 #include "model/queries/RequetesVisu_Civilite.h"
+#include "model/queries/RequetesVisu_Classe.h"
+#include "model/queries/RequetesVisu_Communication.h"
 #include "model/queries/RequetesVisu_ConseilDeClasse.h"
 #include "model/queries/RequetesVisu_Coordonnees.h"
 #include "model/queries/RequetesVisu_Departement.h"
 #include "model/queries/RequetesVisu_Devoir.h"
 #include "model/queries/RequetesVisu_DomaineProfessionnel.h"
 #include "model/queries/RequetesVisu_Eleve.h"
+#include "model/queries/RequetesVisu_EleveHistorique.h"
 #include "model/queries/RequetesVisu_Entreprise.h"
 #include "model/queries/RequetesVisu_Etablissement.h"
 #include "model/queries/RequetesVisu_EtablissementBase.h"
 #include "model/queries/RequetesVisu_Famille.h"
+#include "model/queries/RequetesVisu_Groupe.h"
+#include "model/queries/RequetesVisu_GroupeGEP.h"
 #include "model/queries/RequetesVisu_HoraireSession.h"
 #include "model/queries/RequetesVisu_InfosBrevetEleve.h"
 #include "model/queries/RequetesVisu_InspecteurPedagogique.h"
@@ -23,19 +28,27 @@
 #include "model/queries/RequetesVisu_LienParente.h"
 #include "model/queries/RequetesVisu_MaitreDeStage.h"
 #include "model/queries/RequetesVisu_Metier.h"
+#include "model/queries/RequetesVisu_Niveau.h"
+#include "model/queries/RequetesVisu_Option.h"
 #include "model/queries/RequetesVisu_Pays.h"
 #include "model/queries/RequetesVisu_Personnel.h"
 #include "model/queries/RequetesVisu_PersonnelHistorique.h"
 #include "model/queries/RequetesVisu_Places.h"
+#include "model/queries/RequetesVisu_PrecisionDroit.h"
+#include "model/queries/RequetesVisu_Professeur.h"
+#include "model/queries/RequetesVisu_ProfesseurHistorique.h"
 #include "model/queries/RequetesVisu_Profession.h"
+#include "model/queries/RequetesVisu_Profils.h"
 #include "model/queries/RequetesVisu_Questionnaire.h"
 #include "model/queries/RequetesVisu_Regimes.h"
 #include "model/queries/RequetesVisu_RelationEleveResponsable.h"
 #include "model/queries/RequetesVisu_Rencontre.h"
 #include "model/queries/RequetesVisu_Responsable.h"
 #include "model/queries/RequetesVisu_ResponsableEntreprise.h"
+#include "model/queries/RequetesVisu_ServiceNotation.h"
 #include "model/queries/RequetesVisu_SessionConseil.h"
 #include "model/queries/RequetesVisu_SiegeSocial.h"
+#include "model/queries/RequetesVisu_Situation.h"
 #include "model/queries/RequetesVisu_Ville.h"
 #include "model/queries/Requetes_AbsenceRessource.h"
 #include "model/queries/Requetes_Alternance.h"
@@ -142,6 +155,7 @@
 #include "model/tables/TableAmb_Classe.h"
 #include "model/tables/TableAmb_ClassePrev.h"
 #include "model/tables/TableAmb_CoefficientGeneral.h"
+#include "model/tables/TableAmb_Communication.h"
 #include "model/tables/TableAmb_CompagnieAssurance.h"
 #include "model/tables/TableAmb_ConseilDeClasse.h"
 #include "model/tables/TableAmb_ConvocationConseil.h"
@@ -158,6 +172,7 @@
 #include "model/tables/TableAmb_DivisionGEP.h"
 #include "model/tables/TableAmb_Eleve.h"
 #include "model/tables/TableAmb_EleveGEP.h"
+#include "model/tables/TableAmb_EleveHistorique.h"
 #include "model/tables/TableAmb_EnseignementLivretScolaire.h"
 #include "model/tables/TableAmb_Entreprise.h"
 #include "model/tables/TableAmb_Etablissement.h"
@@ -171,6 +186,7 @@
 #include "model/tables/TableAmb_Filiere.h"
 #include "model/tables/TableAmb_FonctionEntreprise.h"
 #include "model/tables/TableAmb_FonctionPersonnel.h"
+#include "model/tables/TableAmb_Grade.h"
 #include "model/tables/TableAmb_Groupe.h"
 #include "model/tables/TableAmb_GroupeGEP.h"
 #include "model/tables/TableAmb_Historique.h"
@@ -185,16 +201,21 @@
 #include "model/tables/TableAmb_LienParente.h"
 #include "model/tables/TableAmb_MEF.h"
 #include "model/tables/TableAmb_MaitreDeStage.h"
+#include "model/tables/TableAmb_MaquetteReleve.h"
 #include "model/tables/TableAmb_Matiere.h"
+#include "model/tables/TableAmb_Media.h"
 #include "model/tables/TableAmb_MetaMatiere.h"
 #include "model/tables/TableAmb_Modalite.h"
+#include "model/tables/TableAmb_ModaliteAffectation.h"
 #include "model/tables/TableAmb_ModaliteGEP.h"
+#include "model/tables/TableAmb_ModaliteService.h"
 #include "model/tables/TableAmb_ModificationRessource.h"
 #include "model/tables/TableAmb_MotifAbsenceRessource.h"
 #include "model/tables/TableAmb_MotifDeSortie.h"
 #include "model/tables/TableAmb_Mutuelle.h"
 #include "model/tables/TableAmb_Niveau.h"
 #include "model/tables/TableAmb_NoteDEleve.h"
+#include "model/tables/TableAmb_Option.h"
 #include "model/tables/TableAmb_OrientationEleve.h"
 #include "model/tables/TableAmb_PartieDeClasse.h"
 #include "model/tables/TableAmb_Partition.h"
@@ -208,6 +229,7 @@
 #include "model/tables/TableAmb_PrecisionDroit.h"
 #include "model/tables/TableAmb_Professeur.h"
 #include "model/tables/TableAmb_ProfesseurGEP.h"
+#include "model/tables/TableAmb_ProfesseurHistorique.h"
 #include "model/tables/TableAmb_ProfesseurPrevisionnel.h"
 #include "model/tables/TableAmb_Profession.h"
 #include "model/tables/TableAmb_Provenance.h"
@@ -261,6 +283,7 @@
 #include "model/tables/TableAmb_SessionRencontre.h"
 #include "model/tables/TableAmb_SiegeSocial.h"
 #include "model/tables/TableAmb_Site.h"
+#include "model/tables/TableAmb_Situation.h"
 #include "model/tables/TableAmb_SousMatiere.h"
 #include "model/tables/TableAmb_StatsUtilisateurInternet.h"
 #include "model/tables/TableAmb_StatutEleve.h"
@@ -791,8 +814,36 @@ void TBaseXiAmb::CreerRequetesVisu() {
         new TRequetesVisuFamille(this, &Xi<TXiFamille>(), &Xi<TXiRelationFamille>(), &Xi<TXiSousFamille>()));
     AjouterRequetes(new TRequetesVisuProfession(this, &Xi<TXiProfession>(), &Xi<TXiResponsable>()));
     AjouterRequetes(new TRequetesVisuAuthentifiantResponsable(this, &Requetes<TRequetesAuthentifiantResponsable>()));
+    AjouterRequetes(new TRequetesVisuProfils(this, &Xi<TXiAutorisationProfesseur>()));
+    AjouterRequetes(new TRequetesVisuProfesseurHistorique(this, &Xi<TXiProfesseurHistorique>(),
+                                                          &Requetes<TRequetesVisuCivilite>()));
+    AjouterRequetes(new TRequetesVisuProfesseur(
+        this, &Xi<TXiProfesseur>(), &Xi<TXiDiscipline>(), &Xi<TXiEtablissement>(), &Xi<TXiGrade>(), &Xi<TXiMatiere>(),
+        &Xi<TXiModaliteService>(), &Xi<TXiModaliteAffectation>(), &Xi<TXiVille>(),
+        &Requetes<TRequetesAuthentifiantProfesseur>(), &Requetes<TRequetesEquipePedagogique>(),
+        &Requetes<TRequetesVisuCoordonnees>(), &Requetes<TRequetesVisuCivilite>(),
+        &Requetes<TRequetesVisuInspecteurPedagogique>(), &Requetes<TRequetesVisuAuthentifiant>(),
+        &Requetes<TRequetesVisuProfils>(), &Xi<TXiAutorisationProfesseur>()));
+    AjouterRequetes(new TRequetesVisuPrecisionDroit(this, &Xi<TXiPrecisionDroit>(), &Xi<TXiCopieUtilisateur>(),
+                                                    &Xi<TXiCopieGroupeUtilisateur>(), &Xi<TXiProfesseur>(),
+                                                    &Xi<TXiAutorisationProfesseur>(),
+                                                    &Requetes<TRequetesVisuProfesseur>()));
+    AjouterRequetes(new TRequetesVisuCommunication(this, &Requetes<TRequetesVisuPersonnel>(),
+                                                   &Xi<TXiCommunication>(), &Xi<TXiMedia>()));
 
     // Classes, groups and services
+    AjouterRequetes(new TRequetesVisuClasse(this, &Xi<TXiClasse>(), &Xi<TXiNiveau>(), &Xi<TXiFiliere>(),
+                                            &Xi<TXiMaquetteReleve>(), &Xi<TXiRelationPeriodeNotationClasse>(),
+                                            &Requetes<TRequetesVisuProfesseur>()));
+    AjouterRequetes(new TRequetesVisuGroupe(this, &Xi<TXiGroupe>()));
+    AjouterRequetes(new TRequetesVisuGroupeGEP(this, &Xi<TXiGroupeGEP>()));
+    AjouterRequetes(new TRequetesVisuNiveau(this, &Xi<TXiClasse>(), &Requetes<TRequetesNiveau>()));
+    AjouterRequetes(new TRequetesVisuOption(this, &Xi<TXiOption>()));
+    AjouterRequetes(new TRequetesVisuEleveHistorique(this, &Xi<TXiEleveHistorique>()));
+    AjouterRequetes(new TRequetesVisuSituation(this, &Xi<TXiSituation>()));
+    AjouterRequetes(new TRequetesVisuServiceNotation(
+        this, &ParametresGrille(), &Requetes<TRequetesVisuGroupe>(), &Requetes<TRequetesVisuClasse>(),
+        &Requetes<TRequetesVisuProfesseur>(), &Xi<TXiSousMatiere>(), &Xi<TXiMatiere>(), &Xi<TXiService>()));
     // The service texts it should also receive are not built yet.
     AjouterRequetes(new TRequetesVisuDevoir(this, &Xi<TXiDevoir>()));
 
