@@ -438,8 +438,7 @@ void TOvCustomCheckBox::Resize() {
         } else {
             largeurTexte = LargeurTexte();
         }
-        SetBounds(Left(), Top(), largeurTexte + cLargeurCase + 2 + marge,
-                  std::max(cHauteurCase, hauteurTexte + 2) + 4);
+        SetBounds(Left(), Top(), largeurTexte + cLargeurCase + 2 + marge, std::max(cHauteurCase, hauteurTexte + 2) + 4);
     }
     FDisposition = false;
     vcl::TCustomControl::Resize();
@@ -587,9 +586,7 @@ void TOvSkinCheckBox::Paint() {
 
 // ------------------------------------------------------------ radio button
 
-TOvCustomRadioButton::TOvCustomRadioButton(vcl::TCustomControl* AOwner) : TOvCustomCBRB(AOwner) {
-    FDoubleClics = true;
-}
+TOvCustomRadioButton::TOvCustomRadioButton(vcl::TCustomControl* AOwner) : TOvCustomCBRB(AOwner) { FDoubleClics = true; }
 
 void TOvCustomRadioButton::NotifierChangement() {
     if (!FChecked)

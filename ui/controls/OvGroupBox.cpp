@@ -67,8 +67,7 @@ void TOvCustomGroupBox::SetBorderWidth(int AValeur) {
     int valeur = AValeur;
     if (FArrondi) {
         // The outline and its rounding must stay clear of the children.
-        const int minimum =
-            int(FArrondi->LargeurBordure()) + int(std::nearbyint(FArrondi->RayonCourbure() * 0.3));
+        const int minimum = int(FArrondi->LargeurBordure()) + int(std::nearbyint(FArrondi->RayonCourbure() * 0.3));
         valeur = std::max(valeur, minimum);
     }
     if (valeur == FBorderWidth)

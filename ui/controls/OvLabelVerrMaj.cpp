@@ -14,8 +14,7 @@ namespace vsm {
 using vcl::TRect;
 
 TOvLabelVerrMaj::TOvLabelVerrMaj(vcl::TCustomControl* AOwner)
-    : vcl::TCustomControl(AOwner),
-      FImage(ChargerGraphiqueRessource<TOvPngImage>(QStringLiteral("AttentionPetit"))) {
+    : vcl::TCustomControl(AOwner), FImage(ChargerGraphiqueRessource<TOvPngImage>(QStringLiteral("AttentionPetit"))) {
     FAutoSize = false;
     FParentColor = true;
     FParentFont = false;

@@ -163,9 +163,8 @@ void TOvSkinMemo::DoContextPopup(vcl::TPoint AMousePos, bool& AHandled) {
     if (OnPopup)
         OnPopup(FMenu.get());
     // From the keyboard: at the memo's centre.
-    const vcl::TPoint ecran = (AMousePos.X < 0 || AMousePos.Y < 0)
-                                  ? ClientToScreen({Width() / 2, Height() / 2})
-                                  : ClientToScreen(AMousePos);
+    const vcl::TPoint ecran =
+        (AMousePos.X < 0 || AMousePos.Y < 0) ? ClientToScreen({Width() / 2, Height() / 2}) : ClientToScreen(AMousePos);
     FMenu->PopupComponent = this;
     FMenu->Popup(ecran.X, ecran.Y);
     AHandled = true;

@@ -165,7 +165,7 @@ TEST_F(CaseRadio, DisabledLook) {
     Dessiner(cb, b);
     const int t = (cb.HauteurTexte() + 6 - 11) / 2;
     EXPECT_EQ(Pixel(b, 1, t), Rgb(cb.CouleurCadre()));
-    EXPECT_EQ(Pixel(b, 2, t + 1), 0x00FF00u);       // inside, beside the mark
+    EXPECT_EQ(Pixel(b, 2, t + 1), 0x00FF00u);              // inside, beside the mark
     EXPECT_EQ(Pixel(b, 4, t + 3), Rgb(cb.CouleurCoche())); // the mark
 
     cb.SetEnabled(false);
@@ -315,8 +315,7 @@ TEST_F(CaseRadio, SpaceOrEnterReleasedTogglesAFocusedCheckBoxOnly) {
         GTEST_SKIP() << "no keyboard focus on this platform";
     for (uint16_t touche : {vcl::VK_SPACE, vcl::VK_RETURN}) {
         const bool avant = cb.Checked();
-        QKeyEvent relache(QEvent::KeyRelease, touche == vcl::VK_SPACE ? Qt::Key_Space : Qt::Key_Return,
-                          Qt::NoModifier);
+        QKeyEvent relache(QEvent::KeyRelease, touche == vcl::VK_SPACE ? Qt::Key_Space : Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(cb.Widget(), &relache);
         EXPECT_NE(cb.Checked(), avant);
     }

@@ -22,9 +22,8 @@ protected:
     void SetUp() override {
         essai::AssurerApplicationGraphique();
         vcl::UtiliserMinuteriesVirtuelles(true);
-        FAncienne = vcl::PoserSourceEtatTouches([this](int AVk) -> int16_t {
-            return AVk == vcl::VK_CAPITAL ? FEtat : int16_t(0);
-        });
+        FAncienne = vcl::PoserSourceEtatTouches(
+            [this](int AVk) -> int16_t { return AVk == vcl::VK_CAPITAL ? FEtat : int16_t(0); });
         FParent.SetBounds(0, 0, 400, 100);
     }
     void TearDown() override {
@@ -44,10 +43,10 @@ TEST_F(LabelVerrMaj, ShownOnlyWhileCapsLockIsOnAndNotHeld) {
         int16_t Etat;
         bool Visible;
     } cas[] = {
-        {1, true},                 // on
-        {0, false},                // off
-        {int16_t(0x8001), false},  // on, key held down
-        {int16_t(0x8000), false},  // off, key held down
+        {1, true},                // on
+        {0, false},               // off
+        {int16_t(0x8001), false}, // on, key held down
+        {int16_t(0x8000), false}, // off, key held down
         {1, true},
     };
     for (const Cas& c : cas) {

@@ -119,8 +119,8 @@ TEST_F(Memo, ContextMenuFollowsSelectionAndReadOnly) {
     EXPECT_EQ(FOuvertures[0], FMemo.ClientToScreen({5, 5}));
     EXPECT_EQ(annonce, FMemo.MenuContextuel());
     std::map<QString, bool> attendu{
-        {QStringLiteral("Annuler"), false}, {QStringLiteral("Couper"), true},
-        {QStringLiteral("Copier"), true},   {QStringLiteral("Coller"), true},
+        {QStringLiteral("Annuler"), false},  {QStringLiteral("Couper"), true},
+        {QStringLiteral("Copier"), true},    {QStringLiteral("Coller"), true},
         {QStringLiteral("Supprimer"), true}, {QStringLiteral("Sélectionner tout"), true},
     };
     EXPECT_EQ(Actifs(), attendu);

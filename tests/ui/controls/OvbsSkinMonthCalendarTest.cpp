@@ -36,9 +36,9 @@ TEST_F(Calendrier, FirstCellFollowsTheFirstDayOfTheWeek) {
         int PremiereCase;
         int CaseDuPremier;
     } cas[] = {
-        {EncodeDate(2012, 10, 15), 1, 0},  // 1 October 2012 is a Monday
-        {EncodeDate(2012, 7, 20), -5, 6},  // 1 July 2012 is a Sunday
-        {EncodeDate(2013, 1, 9), 0, 1},    // 1 January 2013 is a Tuesday
+        {EncodeDate(2012, 10, 15), 1, 0}, // 1 October 2012 is a Monday
+        {EncodeDate(2012, 7, 20), -5, 6}, // 1 July 2012 is a Sunday
+        {EncodeDate(2013, 1, 9), 0, 1},   // 1 January 2013 is a Tuesday
     };
     for (const Cas& c : cas) {
         cal.SetDate(c.Date);
@@ -183,7 +183,7 @@ TEST_F(Calendrier, TodayIsCircledUnlessThePastIsGreyed) {
     cal.SetBounds(0, 0, 250, 180);
     cal.SetDate(EncodeDate(2012, 10, 20));
     const vcl::TPoint aujourdhui = Centre(cal, 14); // Monday 15 October
-    const vcl::TPoint passe = Centre(cal, 1);        // 2 October
+    const vcl::TPoint passe = Centre(cal, 1);       // 2 October
     vcl::TBitmap b;
     cal.Dessiner(b);
     // The open ring's right side, and a past day's corner left as it is.
