@@ -351,11 +351,12 @@ namespace {
 
 // The hand-drawn loop around a day: filled (the selected day) or open (today).
 void DessinerAnneau(vcl::TCanvas& ACanvas, int X, int Y, bool ARempli, TColor ACouleur) {
-    std::vector<TRect> r{{X + 2, Y - 6, X + 8, Y - 4},    {X + 7, Y - 5, X + 11, Y - 3},  {X + 11, Y - 4, X + 13, Y - 3},
-                         {X + 11, Y - 3, X + 14, Y - 2},  {X + 12, Y - 2, X + 14, Y + 3}, {X + 10, Y + 3, X + 13, Y + 4},
-                         {X + 6, Y + 4, X + 11, Y + 6},   {X - 10, Y + 5, X + 7, Y + 7},  {X - 12, Y + 4, X - 9, Y + 6},
-                         {X - 14, Y + 3, X - 12, Y + 5},  {X - 15, Y + 2, X - 13, Y + 3}, {X - 16, Y + 1, X - 14, Y + 2},
-                         {X - 15, Y, X - 13, Y + 1},      {X - 14, Y - 2, X - 12, Y},     {X - 12, Y - 3, X - 10, Y - 1}};
+    std::vector<TRect> r{
+        {X + 2, Y - 6, X + 8, Y - 4},   {X + 7, Y - 5, X + 11, Y - 3},  {X + 11, Y - 4, X + 13, Y - 3},
+        {X + 11, Y - 3, X + 14, Y - 2}, {X + 12, Y - 2, X + 14, Y + 3}, {X + 10, Y + 3, X + 13, Y + 4},
+        {X + 6, Y + 4, X + 11, Y + 6},  {X - 10, Y + 5, X + 7, Y + 7},  {X - 12, Y + 4, X - 9, Y + 6},
+        {X - 14, Y + 3, X - 12, Y + 5}, {X - 15, Y + 2, X - 13, Y + 3}, {X - 16, Y + 1, X - 14, Y + 2},
+        {X - 15, Y, X - 13, Y + 1},     {X - 14, Y - 2, X - 12, Y},     {X - 12, Y - 3, X - 10, Y - 1}};
     if (ARempli) {
         r.push_back({X - 10, Y - 4, X - 7, Y - 2});
         r.push_back({X - 7, Y - 5, X - 5, Y - 4});

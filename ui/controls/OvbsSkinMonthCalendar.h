@@ -125,6 +125,8 @@ public:
     void AjouterJourInterdit(TbsDaysOfWeek AJour) override;
 
     bool EstDateInterdite(TDateTime ADate) const;
+    // The single forbidden dates (whole dates).
+    const TypeEnsembleDateTime& DatesInterdites() const { return FDatesInterdites; }
     void SetPersonnalisationCalendrier(IPersonnalisationCalendrier* APersonnalisation);
     void SetSkinData(skin::TbsSkinData* AValeur) override;
     // Completion of loading: with TodayDefault the date becomes now.
