@@ -306,13 +306,14 @@ TEST_F(CaseRadio, SpaceOrEnterReleasedTogglesAFocusedCheckBoxOnly) {
     TOvCustomRadioButton rb;
     rb.SetParentWidget(&hote);
     rb.SetBounds(0, 30, 100, 20);
+    cb.Widget();
+    rb.Widget();
     hote.show();
     hote.activateWindow();
     QApplication::processEvents();
     cb.SetFocus();
     QApplication::processEvents();
-    if (!cb.Focused())
-        GTEST_SKIP() << "no keyboard focus on this platform";
+    ASSERT_TRUE(cb.Focused());
     for (uint16_t touche : {vcl::VK_SPACE, vcl::VK_RETURN}) {
         const bool avant = cb.Checked();
         QKeyEvent relache(QEvent::KeyRelease, touche == vcl::VK_SPACE ? Qt::Key_Space : Qt::Key_Return, Qt::NoModifier);
@@ -323,7 +324,15 @@ TEST_F(CaseRadio, SpaceOrEnterReleasedTogglesAFocusedCheckBoxOnly) {
     ASSERT_TRUE(rb.Focused());
     QKeyEvent espace(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
     QApplication::sendEvent(rb.Widget(), &espace);
-    EXPECT_FALSE(rb.Checked());
+    EXPECT_FALSE(rb.Checked()) << "reached from a check box: no click";
+    // Reached from a plain radio button: a click.
+    TOvCustomRadioButton suivant;
+    suivant.SetParentWidget(&hote);
+    suivant.SetBounds(0, 60, 100, 20);
+    suivant.Widget()->show();
+    suivant.SetFocus();
+    ASSERT_TRUE(suivant.Focused());
+    EXPECT_TRUE(suivant.Checked());
 }
 
 // A tab sheet whose parent paints its left half red and its right half blue.
