@@ -1,8 +1,10 @@
 #include "services/structure/CreationServicesStructure.h"
 
 #include "services/structure/ImplServiceAmb_Classe.h"
+#include "services/structure/ImplServiceAmb_Groupe.h"
 #include "services/structure/ImplServiceAmb_RelationPeriodeNotationClasse.h"
 #include "services/structure/ImplServiceAmb_RelationRessourceEleve.h"
+#include "services/structure/ImplServiceAmb_Service.h"
 
 namespace vsm {
 
@@ -10,6 +12,8 @@ void CreerServicesStructure(TListeProxiesServicesInvocables* AListeProxies, TBas
     CreerService<TServiceClasse>(AListeProxies, ABase, ANetBase);
     CreerService<TServiceRelationPeriodeNotationClasse>(AListeProxies, ABase, ANetBase);
     CreerService<TServiceRelationRessourceEleveAmb>(AListeProxies, ABase, ANetBase);
+    CreerService<TServiceGroupe>(AListeProxies, ABase, ANetBase);
+    CreerService<TServiceService>(AListeProxies, ABase, ANetBase);
 }
 
 } // namespace vsm
