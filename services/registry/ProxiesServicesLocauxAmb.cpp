@@ -27,8 +27,10 @@
 #include "services/staff/ImplServiceAmb_RelationProfsIncompatibles.h"
 #include "services/staff/ImplServiceAmb_RelationRemplacantMatiere.h"
 #include "services/structure/ImplServiceAmb_Classe.h"
+#include "services/structure/ImplServiceAmb_Groupe.h"
 #include "services/structure/ImplServiceAmb_RelationPeriodeNotationClasse.h"
 #include "services/structure/ImplServiceAmb_RelationRessourceEleve.h"
+#include "services/structure/ImplServiceAmb_Service.h"
 
 namespace vsm {
 
@@ -54,6 +56,7 @@ const TCreationServiceLocal CAutresServices[] = {
     VSM_SERVICE(TServiceDevoir),
     VSM_SERVICE(TServiceEvaluation),
     VSM_SERVICE(TServiceEvaluationHistorique),
+    VSM_SERVICE(TServiceGroupe),
     VSM_SERVICE(TServiceNoteDEleve),
     VSM_SERVICE(TServiceRelationDevoirService),
     VSM_SERVICE(TServiceRelationEvaluationEleve),
@@ -70,6 +73,7 @@ const TCreationServiceLocal CAutresServices[] = {
     VSM_SERVICE(TServiceRelationProfsIncompatibles),
     VSM_SERVICE(TServiceRelationRemplacantMatiere),
     VSM_SERVICE(TServiceRelationRessourceEleveAmb),
+    VSM_SERVICE(TServiceService),
     VSM_SERVICE(TServiceTypeDeStage),
     VSM_SERVICE(TServiceVille),
     VSM_SERVICE(TServiceViolation),
