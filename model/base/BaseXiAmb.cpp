@@ -60,6 +60,7 @@
 #include "model/queries/Requetes_Dispense.h"
 #include "model/queries/Requetes_Domaines.h"
 #include "model/queries/Requetes_Eleve.h"
+#include "model/queries/Requetes_EmploiDuTemps.h"
 #include "model/queries/Requetes_EquipePedagogique.h"
 #include "model/queries/Requetes_Etablissement.h"
 #include "model/queries/Requetes_EtablissementBase.h"
@@ -737,6 +738,12 @@ void TBaseXiAmb::CreerRequetes() {
     AjouterRequetes(new TRequetesDispense(this, &Xi<TXiDispense>(), &Requetes<TRequetesSubstituts>(),
                                           &Requetes<TRequetesPlaces>(), &Requetes<TRequetesCoursDEleve>(),
                                           &ParametresGrille(), &ParametresAnnee(), &Xi<TXiCours>()));
+    // Timetables of a resource read the exemptions, so they come after them.
+    AjouterRequetes(new TRequetesEmploiDuTemps(
+        this, &Xi<TXiCours>(), &Xi<TXiRelationCoursRessource>(), &Xi<TXiGroupe>(), &ParametresAnnee(),
+        &Requetes<TRequetesCoursDeRessource>(), &Requetes<TRequetesPlaces>(), &Requetes<TRequetesSubstituts>(),
+        &Requetes<TRequetesCours>(), &Requetes<TRequetesCoursDEleve>(), &Requetes<TRequetesEleve>(),
+        &Requetes<TRequetesDispense>(), &ParametresGrille()));
     AjouterRequetes(new TRequetesSuiviAbsenceRetard(this, &Xi<TXiSuiviAbsenceRetard>(), &Requetes<TRequetesEleve>(),
                                                     &Xi<TXiRetard>(), &Xi<TXiAbsenceInternat>(),
                                                     &Xi<TXiAbsenceRepas>(), &Xi<TXiAbsenceEleve>()));
