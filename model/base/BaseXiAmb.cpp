@@ -37,6 +37,7 @@
 #include "model/queries/RequetesVisu_SessionConseil.h"
 #include "model/queries/RequetesVisu_SiegeSocial.h"
 #include "model/queries/RequetesVisu_Ville.h"
+#include "model/queries/Requetes_AbsenceEleve.h"
 #include "model/queries/Requetes_AbsenceRepas.h"
 #include "model/queries/Requetes_AbsenceRessource.h"
 #include "model/queries/Requetes_Alternance.h"
@@ -199,6 +200,7 @@
 #include "model/tables/TableAmb_Modalite.h"
 #include "model/tables/TableAmb_ModaliteGEP.h"
 #include "model/tables/TableAmb_ModificationRessource.h"
+#include "model/tables/TableAmb_MotifAbsenceEleve.h"
 #include "model/tables/TableAmb_MotifAbsenceRessource.h"
 #include "model/tables/TableAmb_MotifDeSortie.h"
 #include "model/tables/TableAmb_MotifRetard.h"
@@ -744,6 +746,10 @@ void TBaseXiAmb::CreerRequetes() {
         &Requetes<TRequetesCoursDeRessource>(), &Requetes<TRequetesPlaces>(), &Requetes<TRequetesSubstituts>(),
         &Requetes<TRequetesCours>(), &Requetes<TRequetesCoursDEleve>(), &Requetes<TRequetesEleve>(),
         &Requetes<TRequetesDispense>(), &ParametresGrille()));
+    AjouterRequetes(new TRequetesAbsenceEleve(
+        this, &Xi<TXiAbsenceEleve>(), &Xi<TXiMotifAbsenceEleve>(), &Xi<TXiCours>(), &ParametresAbsenceEleve(),
+        &ParametresGrille(), &ParametresAnnee(), &Requetes<TRequetesCoursDEleve>(), &Requetes<TRequetesPlaces>(),
+        &Requetes<TRequetesDispense>()));
     AjouterRequetes(new TRequetesSuiviAbsenceRetard(this, &Xi<TXiSuiviAbsenceRetard>(), &Requetes<TRequetesEleve>(),
                                                     &Xi<TXiRetard>(), &Xi<TXiAbsenceInternat>(),
                                                     &Xi<TXiAbsenceRepas>(), &Xi<TXiAbsenceEleve>()));
