@@ -132,8 +132,14 @@ void TRequetesDispense::CompterPlacesDispensees(uint32_t ADispense, TypePlacesDi
     const uint32_t basDebut = placeDansSemaine(placeDebut, semaineDebut);
     const uint32_t hautFin = placeDansSemaine(placeFin, semaineFin);
 
+    // The student's courses are looked for from the first open day of the
+    // window: a search that starts on a closed day finds none.
+    TDateTime debutRecherche = debut;
+    while (debutRecherche < fin && !FRequetesPlaces->EstJourOuvre(false, debutRecherche))
+        debutRecherche = std::trunc(debutRecherche) + 1;
     TCardinalDynArray cours;
-    FRequetesCoursDEleve->GetCoursDEleveEntreDates(dispense.NumeroEleve, cModificationsSaufSuperposition, debut, fin,
+    FRequetesCoursDEleve->GetCoursDEleveEntreDates(dispense.NumeroEleve, cModificationsSaufSuperposition,
+                                                   debutRecherche, fin,
                                                    cStatutsEnseignement, cParentesSansPeres, GAEV_SansImportance,
                                                    cours);
     const TypeDomaine annee = DomaineIntervalle(1, 52);

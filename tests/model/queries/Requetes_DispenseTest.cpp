@@ -167,6 +167,16 @@ TEST_F(RequetesDispense, LastDayOfAnExemptionCountsToItsLastPlace) {
     EXPECT_DOUBLE_EQ(double(duree), 0.0);
 }
 
+TEST_F(RequetesDispense, WindowBoundOnAClosedDayStandsBeforeTheNextOpenDay) {
+    // Wednesday closed: Thursday is the third open day, Friday the fourth.
+    FBase.ParametresGrille().SetJoursOuvres({true, true, false, true, true, false, false});
+    CoursDe(FSport, 2 * 20 + 2); // Thursday morning
+    CoursDe(FSport, 1 * 20 + 2); // Tuesday morning
+    const uint32_t d = Dispense(FSport, J(2024, 11, 4), J(2024, 11, 8));
+    EXPECT_EQ(Compter(d, J(2024, 11, 6), J(2024, 11, 8)).NombrePlaces, 2u) << "from Wednesday: Thursday only";
+    EXPECT_EQ(Compter(d, J(2024, 11, 4), J(2024, 11, 6) + H(12, 0)).NombrePlaces, 2u) << "up to Wednesday: Tuesday only";
+}
+
 TEST_F(RequetesDispense, StudentTotalsAndExemptionsMeetingPlaces) {
     CoursDe(FSport, 2 * 20 + 2);
     const uint32_t sport = Dispense(FSport, J(2024, 11, 4), J(2024, 11, 8));

@@ -153,6 +153,8 @@ TEST_F(RequetesEmploiDuTemps, HalfDaysWithLessons) {
     EXPECT_EQ(demiJournees, (TDictionnaireDemiJournees{{Lundi(2), DemiJourneesMatin},
                                                        {Lundi(2) + 1, DemiJourneesApresMidi},
                                                        {Lundi(2) + 2, DemiJourneesJourEntier}}));
+    R().GetDemiJourneesDEleve(FEleve, false, Lundi(2) - 1, Lundi(2) + 2, demiJournees);
+    EXPECT_EQ(demiJournees.size(), 3u) << "from the Sunday before";
 
     TypeDispense d;
     FBase.Xi<TXiDispense>().InitialiserArticle(d);
