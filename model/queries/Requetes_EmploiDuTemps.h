@@ -95,8 +95,8 @@ public:
 
 private:
     bool EstCoursPlace(uint32_t ACours) const;
-    // The course's weeks between the two places, with the places of the week
-    // grid each of those weeks keeps; false when there is nothing to count.
+    // Calls AAction for each week between the two places in which the course
+    // runs unchanged, with the bounds of the span within the week grid.
     template <class Action>
     void ParcourirSemainesEntrePlaces(uint32_t ACours, uint32_t APlaceDebut, uint32_t APlaceFin,
                                       TypeEnsembleModifications AModifications, Action AAction);
