@@ -50,6 +50,8 @@
 #include "model/queries/RequetesVisu_SiegeSocial.h"
 #include "model/queries/RequetesVisu_Situation.h"
 #include "model/queries/RequetesVisu_Ville.h"
+#include "model/queries/Requetes_AbsenceEleve.h"
+#include "model/queries/Requetes_AbsenceRepas.h"
 #include "model/queries/Requetes_AbsenceRessource.h"
 #include "model/queries/Requetes_Alternance.h"
 #include "model/queries/Requetes_AnnulationsCours.h"
@@ -69,8 +71,10 @@
 #include "model/queries/Requetes_CoursDeRessource.h"
 #include "model/queries/Requetes_CoursPrevisionnel.h"
 #include "model/queries/Requetes_Devoir.h"
+#include "model/queries/Requetes_Dispense.h"
 #include "model/queries/Requetes_Domaines.h"
 #include "model/queries/Requetes_Eleve.h"
+#include "model/queries/Requetes_EmploiDuTemps.h"
 #include "model/queries/Requetes_EquipePedagogique.h"
 #include "model/queries/Requetes_Etablissement.h"
 #include "model/queries/Requetes_EtablissementBase.h"
@@ -101,6 +105,7 @@
 #include "model/queries/Requetes_RelationMatiereMEF.h"
 #include "model/queries/Requetes_Rencontres.h"
 #include "model/queries/Requetes_Ressource.h"
+#include "model/queries/Requetes_Retard.h"
 #include "model/queries/Requetes_SaisiePrecision.h"
 #include "model/queries/Requetes_Salle.h"
 #include "model/queries/Requetes_Sconet.h"
@@ -112,6 +117,7 @@
 #include "model/queries/Requetes_StatutEleve.h"
 #include "model/queries/Requetes_StructuresGEP.h"
 #include "model/queries/Requetes_Substituts.h"
+#include "model/queries/Requetes_SuiviAbsenceRetard.h"
 #include "model/queries/Requetes_SuppressionArticleVesmarin.h"
 #include "model/settings/ParametresAbsenceEleve.h"
 #include "model/settings/ParametresAnnee.h"
@@ -137,6 +143,9 @@
 #include "model/settings/ParametresVesmarin.h"
 #include "model/settings/ParametresSelonPays.h"
 #include "model/tables/DescripteursCalendrier.h"
+#include "model/tables/TableAmb_AbsenceEleve.h"
+#include "model/tables/TableAmb_AbsenceInternat.h"
+#include "model/tables/TableAmb_AbsenceRepas.h"
 #include "model/tables/TableAmb_AbsenceRessource.h"
 #include "model/tables/TableAmb_AlignementMatierePrevisionnel.h"
 #include "model/tables/TableAmb_AlignementPrevisionnel.h"
@@ -158,6 +167,7 @@
 #include "model/tables/TableAmb_Communication.h"
 #include "model/tables/TableAmb_CompagnieAssurance.h"
 #include "model/tables/TableAmb_ConseilDeClasse.h"
+#include "model/tables/TableAmb_ControleDemiPension.h"
 #include "model/tables/TableAmb_ConvocationConseil.h"
 #include "model/tables/TableAmb_Coordonnees.h"
 #include "model/tables/TableAmb_CopieGroupeUtilisateur.h"
@@ -210,8 +220,10 @@
 #include "model/tables/TableAmb_ModaliteGEP.h"
 #include "model/tables/TableAmb_ModaliteService.h"
 #include "model/tables/TableAmb_ModificationRessource.h"
+#include "model/tables/TableAmb_MotifAbsenceEleve.h"
 #include "model/tables/TableAmb_MotifAbsenceRessource.h"
 #include "model/tables/TableAmb_MotifDeSortie.h"
+#include "model/tables/TableAmb_MotifRetard.h"
 #include "model/tables/TableAmb_Mutuelle.h"
 #include "model/tables/TableAmb_Niveau.h"
 #include "model/tables/TableAmb_NoteDEleve.h"
@@ -274,6 +286,7 @@
 #include "model/tables/TableAmb_Rencontre.h"
 #include "model/tables/TableAmb_Responsable.h"
 #include "model/tables/TableAmb_ResponsableGEP.h"
+#include "model/tables/TableAmb_Retard.h"
 #include "model/tables/TableAmb_SaisiePrecision.h"
 #include "model/tables/TableAmb_Salle.h"
 #include "model/tables/TableAmb_Service.h"
@@ -289,10 +302,12 @@
 #include "model/tables/TableAmb_StatutEleve.h"
 #include "model/tables/TableAmb_StructureClassePrev.h"
 #include "model/tables/TableAmb_StructurePRV.h"
+#include "model/tables/TableAmb_SuiviAbsenceRetard.h"
 #include "model/tables/Type_RessourceEx.h"
 #include "model/tables/decl/AbsencesRessources.h"
 #include "model/tables/decl/CahierDeTexte.h"
 #include "model/tables/decl/ConseilsDeClasse.h"
+#include "model/tables/decl/DispensesEtConvocations.h"
 #include "model/tables/decl/DossiersDeSuivi.h"
 #include "model/tables/decl/ElevesMinistere.h"
 #include "model/tables/decl/EspaceInternet.h"
@@ -738,6 +753,29 @@ void TBaseXiAmb::CreerRequetes() {
                                                 &Xi<TXiAutorisationProfesseur>(), &Xi<TXiCours>(), &Xi<TXiSalle>()));
 
     // School life
+    AjouterRequetes(new TRequetesAbsenceRepas(
+        this, &Xi<TXiAbsenceRepas>(), &Requetes<TRequetesRegimeEleve>(), &Requetes<TRequetesPlaces>(),
+        &Requetes<TRequetesEleve>(), &ParametresAnnee(), &ParametresGrille(), &Xi<TXiRegimeEleve>(),
+        &Xi<TXiControleDemiPension>()));
+    AjouterRequetes(new TRequetesRetard(this, &Xi<TXiRetard>(), &ParametresAnnee(), &ParametresGrille(),
+                                        &Requetes<TRequetesCoursDEleve>(), &Requetes<TRequetesPlaces>(),
+                                        &Xi<TXiMotifRetard>()));
+    AjouterRequetes(new TRequetesDispense(this, &Xi<TXiDispense>(), &Requetes<TRequetesSubstituts>(),
+                                          &Requetes<TRequetesPlaces>(), &Requetes<TRequetesCoursDEleve>(),
+                                          &ParametresGrille(), &ParametresAnnee(), &Xi<TXiCours>()));
+    // Timetables of a resource read the exemptions, so they come after them.
+    AjouterRequetes(new TRequetesEmploiDuTemps(
+        this, &Xi<TXiCours>(), &Xi<TXiRelationCoursRessource>(), &Xi<TXiGroupe>(), &ParametresAnnee(),
+        &Requetes<TRequetesCoursDeRessource>(), &Requetes<TRequetesPlaces>(), &Requetes<TRequetesSubstituts>(),
+        &Requetes<TRequetesCours>(), &Requetes<TRequetesCoursDEleve>(), &Requetes<TRequetesEleve>(),
+        &Requetes<TRequetesDispense>(), &ParametresGrille()));
+    AjouterRequetes(new TRequetesAbsenceEleve(
+        this, &Xi<TXiAbsenceEleve>(), &Xi<TXiMotifAbsenceEleve>(), &Xi<TXiCours>(), &ParametresAbsenceEleve(),
+        &ParametresGrille(), &ParametresAnnee(), &Requetes<TRequetesCoursDEleve>(), &Requetes<TRequetesPlaces>(),
+        &Requetes<TRequetesDispense>()));
+    AjouterRequetes(new TRequetesSuiviAbsenceRetard(this, &Xi<TXiSuiviAbsenceRetard>(), &Requetes<TRequetesEleve>(),
+                                                    &Xi<TXiRetard>(), &Xi<TXiAbsenceInternat>(),
+                                                    &Xi<TXiAbsenceRepas>(), &Xi<TXiAbsenceEleve>()));
 
     // Competences and teaching teams
     AjouterRequetes(new TRequetesEquipePedagogique(
