@@ -5,6 +5,7 @@
 #include "model/queries/Requetes_Authentifiant.h"
 #include "model/tables/TableAmb_Authentifiant.h"
 #include "model/tables/TableAmb_ContraintesProfesseur.h"
+#include "model/tables/TableAmb_Coordonnees.h"
 #include "model/tables/TableAmb_EvaluationHistorique.h"
 #include "model/tables/TableAmb_Professeur.h"
 #include "model/tables/TableAmb_ProfesseurHistorique.h"
@@ -56,6 +57,23 @@ void TServiceProfesseur::DeclarerProxies() {
                                               &FProfesseurs},
                                              {"AffecterAuthentifiantInitialDeGenre", "ANumeroProfesseur",
                                               &FProfesseurs}});
+    // ACoordonnees keeps the record serializer of the description, as every
+    // whole-article argument for now.
+    for (const char* operation :
+         {"ModifierNumeroCoordonnees", "ModifierCoordonnees", "ModifierAdresse1", "ModifierAdresse2",
+          "ModifierAdresse3", "ModifierAdresse4", "ModifierCodePostal", "ModifierVille", "ModifierPays",
+          "ModifierTelephoneFixe", "ModifierTelephonePortable", "ModifierIndicatif", "ModifierEmail",
+          "ModifierAccepteSMS", "ModifierAccepteEmail", "ModifierAccepteCourrier"})
+        LierNumerosArticlesRelation(info.get(), {{operation, "ANumeroProfesseur", &FProfesseurs}});
+    for (const char* operation : {"ModifierPaysTableau", "ModifierEmailTableau", "ModifierAccepteSMSTableau",
+                                  "ModifierAccepteEmailTableau", "ModifierAccepteCourrierTableau"})
+        LierNumerosArticlesRelation(info.get(), {{operation, "ATableauProfesseurs.Elements", &FProfesseurs}});
+    LierNumerosArticlesRelation(info.get(), {{"ModifierVilleTableau", "ATableauProfesseur.Elements", &FProfesseurs},
+                                             {"ModifierNumeroCoordonnees", "ANumeroCoordonnees", table("Coordonnees")},
+                                             {"ModifierVille", "ANumeroVille", table("Ville")},
+                                             {"ModifierVilleTableau", "ANumeroVille", table("Ville")},
+                                             {"ModifierPays", "ANumeroPays", table("Pays")},
+                                             {"ModifierPaysTableau", "ANumeroPays", table("Pays")}});
     AjouterProxyGenerique(info, 10);
 }
 
@@ -244,6 +262,184 @@ void TServiceProfesseur::ReprendreEvaluations(uint32_t AHistorique, uint32_t ANu
     auto& anciens = FBase->Xi<TXiProfesseurHistorique>();
     if (anciens.NombreReferences(AHistorique) == 0)
         ServiceRequis<IServiceProfesseurHistorique>(ListeProxies())->Supprimer(AHistorique);
+}
+
+// --- Contact details
+
+void TServiceProfesseur::ModifierChampCoordonnees(
+    uint32_t ANumeroProfesseur, const std::function<void(IServiceCoordonnees&, uint32_t)>& ASurExistantes,
+    const std::function<void(TypeCoordonnees&)>& ASurNouvelles) {
+    VerifierArticleModifiable(&FProfesseurs, ANumeroProfesseur);
+    TypeProfesseur professeur;
+    FProfesseurs.LireArticle(ANumeroProfesseur, professeur);
+    ExecuterEnTransaction([&] {
+        auto service = ServiceRequis<IServiceCoordonnees>(ListeProxies());
+        auto& coordonnees = FBase->Xi<TXiCoordonnees>();
+        if (coordonnees.ExisteArticle(professeur.NumeroCoordonnees)) {
+            ASurExistantes(*service, professeur.NumeroCoordonnees);
+            return;
+        }
+        TypeCoordonnees nouvelles;
+        coordonnees.InitialiserArticle(nouvelles);
+        if (ASurNouvelles)
+            ASurNouvelles(nouvelles);
+        uint32_t numero = 0;
+        service->CreerSurModele(nouvelles, numero);
+        if (!ASurNouvelles)
+            ASurExistantes(*service, numero);
+        professeur.NumeroCoordonnees = numero;
+        FProfesseurs.Modifier(ANumeroProfesseur, professeur);
+    });
+}
+
+void TServiceProfesseur::ModifierNumeroCoordonnees(uint32_t ANumeroProfesseur, uint32_t ANumeroCoordonnees,
+                                                   bool AAvecSuppression) {
+    VerifierArticleModifiable(&FProfesseurs, ANumeroProfesseur);
+    TypeProfesseur professeur;
+    FProfesseurs.LireArticle(ANumeroProfesseur, professeur);
+    ExecuterEnTransaction([&] {
+        ServiceRequis<IServiceCoordonnees>(ListeProxies())
+            ->FaireSurChangement(professeur.NumeroCoordonnees, ANumeroCoordonnees, AAvecSuppression);
+        professeur.NumeroCoordonnees = ANumeroCoordonnees;
+        FProfesseurs.Modifier(ANumeroProfesseur, professeur);
+    });
+}
+
+void TServiceProfesseur::ModifierCoordonnees(uint32_t ANumeroProfesseur, TypeCoordonnees& ACoordonnees) {
+    ModifierChampCoordonnees(
+        ANumeroProfesseur, [&](IServiceCoordonnees& S, uint32_t N) { S.ModifierSurModele(N, ACoordonnees); },
+        [&](TypeCoordonnees& C) { C = ACoordonnees; });
+}
+
+void TServiceProfesseur::ModifierAdresse1(uint32_t ANumeroProfesseur, const QString& AAdresse) {
+    ModifierChampCoordonnees(
+        ANumeroProfesseur, [&](IServiceCoordonnees& S, uint32_t N) { S.ModifierAdresse1(N, AAdresse); },
+        [&](TypeCoordonnees& C) { C.Adresse1 = AAdresse; });
+}
+
+void TServiceProfesseur::ModifierAdresse2(uint32_t ANumeroProfesseur, const QString& AAdresse) {
+    ModifierChampCoordonnees(
+        ANumeroProfesseur, [&](IServiceCoordonnees& S, uint32_t N) { S.ModifierAdresse2(N, AAdresse); },
+        [&](TypeCoordonnees& C) { C.Adresse2 = AAdresse; });
+}
+
+void TServiceProfesseur::ModifierAdresse3(uint32_t ANumeroProfesseur, const QString& AAdresse) {
+    ModifierChampCoordonnees(
+        ANumeroProfesseur, [&](IServiceCoordonnees& S, uint32_t N) { S.ModifierAdresse3(N, AAdresse); },
+        [&](TypeCoordonnees& C) { C.Adresse3 = AAdresse; });
+}
+
+void TServiceProfesseur::ModifierAdresse4(uint32_t ANumeroProfesseur, const QString& AAdresse) {
+    ModifierChampCoordonnees(
+        ANumeroProfesseur, [&](IServiceCoordonnees& S, uint32_t N) { S.ModifierAdresse4(N, AAdresse); },
+        [&](TypeCoordonnees& C) { C.Adresse4 = AAdresse; });
+}
+
+void TServiceProfesseur::ModifierCodePostal(uint32_t ANumeroProfesseur, const QString& ACodePostal) {
+    ModifierChampCoordonnees(
+        ANumeroProfesseur, [&](IServiceCoordonnees& S, uint32_t N) { S.ModifierCodePostal(N, ACodePostal); },
+        [&](TypeCoordonnees& C) { C.CodePostal = ACodePostal; });
+}
+
+void TServiceProfesseur::ModifierVille(uint32_t ANumeroProfesseur, uint32_t ANumeroVille) {
+    ModifierChampCoordonnees(
+        ANumeroProfesseur, [&](IServiceCoordonnees& S, uint32_t N) { S.ModifierNumeroVille(N, ANumeroVille); },
+        [&](TypeCoordonnees& C) { C.NumeroVille = ANumeroVille; });
+}
+
+IPtr<IResultat> TServiceProfesseur::ModifierVilleTableau(const std::vector<uint32_t>& ATableauProfesseur,
+                                                         uint32_t ANumeroVille, TypeOptionOperationTableau AOption) {
+    return ExecuterSurTableau(CreerResultatModificationTableauPartielle(), &FProfesseurs, ATableauProfesseur, AOption,
+                              [&](uint32_t ANumero) { ModifierVille(ANumero, ANumeroVille); });
+}
+
+void TServiceProfesseur::ModifierPays(uint32_t ANumeroProfesseur, uint32_t ANumeroPays) {
+    ModifierChampCoordonnees(
+        ANumeroProfesseur, [&](IServiceCoordonnees& S, uint32_t N) { S.ModifierNumeroPays(N, ANumeroPays); },
+        [&](TypeCoordonnees& C) { C.NumeroPays = ANumeroPays; });
+}
+
+IPtr<IResultat> TServiceProfesseur::ModifierPaysTableau(const std::vector<uint32_t>& ATableauProfesseurs,
+                                                        uint32_t ANumeroPays, TypeOptionOperationTableau AOption) {
+    return ExecuterSurTableau(CreerResultatModificationTableauPartielle(), &FProfesseurs, ATableauProfesseurs, AOption,
+                              [&](uint32_t ANumero) { ModifierPays(ANumero, ANumeroPays); });
+}
+
+void TServiceProfesseur::ModifierTelephoneFixe(uint32_t ANumeroProfesseur, const QString& ATelephoneFixe) {
+    ModifierChampCoordonnees(
+        ANumeroProfesseur, [&](IServiceCoordonnees& S, uint32_t N) { S.ModifierTelephoneFixe(N, ATelephoneFixe); },
+        [&](TypeCoordonnees& C) { C.TelephoneFixe = ATelephoneFixe; });
+}
+
+void TServiceProfesseur::ModifierPortable(uint32_t ANumeroProfesseur,
+                                          const std::function<void(TypeTelephonePortable&)>& AChangement) {
+    ModifierChampCoordonnees(
+        ANumeroProfesseur,
+        [&](IServiceCoordonnees& S, uint32_t N) {
+            TypeTelephonePortable portable = FBase->Xi<TXiCoordonnees>().Contenu(N)->TelephonePortable;
+            AChangement(portable);
+            S.ModifierTelephonePortable(N, portable);
+        },
+        [&](TypeCoordonnees& C) { AChangement(C.TelephonePortable); });
+}
+
+void TServiceProfesseur::ModifierTelephonePortable(uint32_t ANumeroProfesseur, const QString& ATelephonePortable) {
+    ModifierPortable(ANumeroProfesseur, [&](TypeTelephonePortable& T) { T.Numero = ATelephonePortable; });
+}
+
+void TServiceProfesseur::ModifierIndicatif(uint32_t ANumeroProfesseur, const QString& AAIndicatif) {
+    ModifierPortable(ANumeroProfesseur, [&](TypeTelephonePortable& T) { T.Indicatif = AAIndicatif; });
+}
+
+void TServiceProfesseur::ModifierEmail(uint32_t ANumeroProfesseur, const QString& AEmail,
+                                       bool ACorrDefautEmailAutorise) {
+    ModifierChampCoordonnees(
+        ANumeroProfesseur,
+        [&](IServiceCoordonnees& S, uint32_t N) { S.ModifierEmail(N, AEmail, ACorrDefautEmailAutorise); }, nullptr);
+}
+
+IPtr<IResultat> TServiceProfesseur::ModifierEmailTableau(const std::vector<uint32_t>& ATableauProfesseurs,
+                                                         const QString& AEmail, bool ACorrDefautEmailAutorise,
+                                                         TypeOptionOperationTableau AOption) {
+    return ExecuterSurTableau(CreerResultatModificationTableauPartielle(), &FProfesseurs, ATableauProfesseurs, AOption,
+                              [&](uint32_t ANumero) { ModifierEmail(ANumero, AEmail, ACorrDefautEmailAutorise); });
+}
+
+void TServiceProfesseur::ModifierAccepteSMS(uint32_t ANumeroProfesseur, bool AAccepteSMS) {
+    ModifierChampCoordonnees(
+        ANumeroProfesseur, [&](IServiceCoordonnees& S, uint32_t N) { S.ModifierSMSAutorise(N, AAccepteSMS); },
+        [&](TypeCoordonnees& C) { C.SMSAutorise = AAccepteSMS; });
+}
+
+IPtr<IResultat> TServiceProfesseur::ModifierAccepteSMSTableau(const std::vector<uint32_t>& ATableauProfesseurs,
+                                                              bool AAccepteSMS, TypeOptionOperationTableau AOption) {
+    return ExecuterSurTableau(CreerResultatModificationTableauPartielle(), &FProfesseurs, ATableauProfesseurs, AOption,
+                              [&](uint32_t ANumero) { ModifierAccepteSMS(ANumero, AAccepteSMS); });
+}
+
+void TServiceProfesseur::ModifierAccepteEmail(uint32_t ANumeroProfesseur, bool AAccepteEmail) {
+    ModifierChampCoordonnees(
+        ANumeroProfesseur, [&](IServiceCoordonnees& S, uint32_t N) { S.ModifierEmailAutorise(N, AAccepteEmail); },
+        [&](TypeCoordonnees& C) { C.EmailAutorise = AAccepteEmail; });
+}
+
+IPtr<IResultat> TServiceProfesseur::ModifierAccepteEmailTableau(const std::vector<uint32_t>& ATableauProfesseurs,
+                                                                bool AAccepte, TypeOptionOperationTableau AOption) {
+    return ExecuterSurTableau(CreerResultatModificationTableauPartielle(), &FProfesseurs, ATableauProfesseurs, AOption,
+                              [&](uint32_t ANumero) { ModifierAccepteEmail(ANumero, AAccepte); });
+}
+
+void TServiceProfesseur::ModifierAccepteCourrier(uint32_t ANumeroProfesseur, bool AAccepteCourrier) {
+    ModifierChampCoordonnees(
+        ANumeroProfesseur,
+        [&](IServiceCoordonnees& S, uint32_t N) { S.ModifierCourrierPapierAutorise(N, AAccepteCourrier); },
+        [&](TypeCoordonnees& C) { C.CourrierPapierAutorise = AAccepteCourrier; });
+}
+
+IPtr<IResultat> TServiceProfesseur::ModifierAccepteCourrierTableau(const std::vector<uint32_t>& ATableauProfesseurs,
+                                                                   bool AAccepte, TypeOptionOperationTableau AOption) {
+    return ExecuterSurTableau(CreerResultatModificationTableauPartielle(), &FProfesseurs, ATableauProfesseurs, AOption,
+                              [&](uint32_t ANumero) { ModifierAccepteCourrier(ANumero, AAccepte); });
 }
 
 // --- Fields

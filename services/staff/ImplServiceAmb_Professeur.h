@@ -7,8 +7,11 @@
 // leaves no teacher, constraints or login behind.
 // Main thread only.
 
+#include "services/people/IServiceCoordonnees.h"
 #include "services/staff/IServiceProfesseur.h"
 #include "store/commands/ServiceAmberon.h"
+
+#include <functional>
 
 namespace vsm {
 
@@ -30,6 +33,44 @@ public:
     // levels and takes back the history of a former teacher of the same names
     // (case and accents ignored).
     void Creer(const QString& ANom, const QString& APrenom, uint32_t& ANumeroCree) override;
+    // --- Contact details: each operation refuses a missing or built-in
+    // teacher; a teacher without contact details gets new ones holding the
+    // value, in the same transaction.
+    // ANumeroCoordonnees replaces the teacher's details (the old ones are
+    // deleted with AAvecSuppression).
+    void ModifierNumeroCoordonnees(uint32_t ANumeroProfesseur, uint32_t ANumeroCoordonnees,
+                                   bool AAvecSuppression) override;
+    void ModifierCoordonnees(uint32_t ANumeroProfesseur, TypeCoordonnees& ACoordonnees) override;
+    void ModifierAdresse1(uint32_t ANumeroProfesseur, const QString& AAdresse) override;
+    void ModifierAdresse2(uint32_t ANumeroProfesseur, const QString& AAdresse) override;
+    void ModifierAdresse3(uint32_t ANumeroProfesseur, const QString& AAdresse) override;
+    void ModifierAdresse4(uint32_t ANumeroProfesseur, const QString& AAdresse) override;
+    void ModifierCodePostal(uint32_t ANumeroProfesseur, const QString& ACodePostal) override;
+    void ModifierVille(uint32_t ANumeroProfesseur, uint32_t ANumeroVille) override;
+    IPtr<IResultat> ModifierVilleTableau(const std::vector<uint32_t>& ATableauProfesseur, uint32_t ANumeroVille,
+                                         TypeOptionOperationTableau AOption) override;
+    void ModifierPays(uint32_t ANumeroProfesseur, uint32_t ANumeroPays) override;
+    IPtr<IResultat> ModifierPaysTableau(const std::vector<uint32_t>& ATableauProfesseurs, uint32_t ANumeroPays,
+                                        TypeOptionOperationTableau AOption) override;
+    void ModifierTelephoneFixe(uint32_t ANumeroProfesseur, const QString& ATelephoneFixe) override;
+    // These two change one part of the mobile phone and keep the other.
+    void ModifierTelephonePortable(uint32_t ANumeroProfesseur, const QString& ATelephonePortable) override;
+    void ModifierIndicatif(uint32_t ANumeroProfesseur, const QString& AAIndicatif) override;
+    // The e-mail authorisation follows the contact-details service's rule,
+    // new details or not.
+    void ModifierEmail(uint32_t ANumeroProfesseur, const QString& AEmail, bool ACorrDefautEmailAutorise) override;
+    IPtr<IResultat> ModifierEmailTableau(const std::vector<uint32_t>& ATableauProfesseurs, const QString& AEmail,
+                                         bool ACorrDefautEmailAutorise, TypeOptionOperationTableau AOption) override;
+    void ModifierAccepteSMS(uint32_t ANumeroProfesseur, bool AAccepteSMS) override;
+    IPtr<IResultat> ModifierAccepteSMSTableau(const std::vector<uint32_t>& ATableauProfesseurs, bool AAccepteSMS,
+                                              TypeOptionOperationTableau AOption) override;
+    void ModifierAccepteEmail(uint32_t ANumeroProfesseur, bool AAccepteEmail) override;
+    IPtr<IResultat> ModifierAccepteEmailTableau(const std::vector<uint32_t>& ATableauProfesseurs, bool AAccepte,
+                                                TypeOptionOperationTableau AOption) override;
+    void ModifierAccepteCourrier(uint32_t ANumeroProfesseur, bool AAccepteCourrier) override;
+    IPtr<IResultat> ModifierAccepteCourrierTableau(const std::vector<uint32_t>& ATableauProfesseurs, bool AAccepte,
+                                                   TypeOptionOperationTableau AOption) override;
+
     // Refuses the built-in teachers.
     void ModifierRemplacantPotentiel(uint32_t ANumeroProfesseur, bool ARemplacantPotentiel) override;
     IPtr<IResultat> ModifierRemplacantPotentielTableau(const std::vector<uint32_t>& ATableauProfesseurs,
@@ -60,6 +101,16 @@ private:
     // The former teacher's evaluations go to teacher ANumeroProfesseur, then
     // the former teacher is deleted.
     void ReprendreEvaluations(uint32_t AHistorique, uint32_t ANumeroProfesseur);
+
+    // The contact-detail field operation: ASurExistantes on the teacher's live
+    // details; otherwise new details from the table's default record, changed
+    // by ASurNouvelles before their creation, or, without it, by ASurExistantes
+    // after.
+    void ModifierChampCoordonnees(uint32_t ANumeroProfesseur,
+                                  const std::function<void(IServiceCoordonnees&, uint32_t)>& ASurExistantes,
+                                  const std::function<void(TypeCoordonnees&)>& ASurNouvelles);
+    // The mobile phone of the teacher's details, changed by AChangement.
+    void ModifierPortable(uint32_t ANumeroProfesseur, const std::function<void(TypeTelephonePortable&)>& AChangement);
 
     TBaseXiAmb* FBase;
     TXiProfesseur& FProfesseurs;
