@@ -200,7 +200,12 @@ void TServiceProfesseur::CreerAvecInfosCompletAvecAuthEtContraintesDef(
     std::copy(std::begin(ATentativeConnexionCompteAvecEchec), std::end(ATentativeConnexionCompteAvecEchec), std::begin(p.TentativeConnexionCompteAvecEchec));
     p.DestinataireInfosGenerales = ADestinataireInfosGenerales;
     p.DestinataireInfosParent = ADestinataireInfosParent;
-    ExecuterEnTransaction([&] { CreerAvecContraintes(p, ANumeroCree); });
+    ExecuterEnTransaction([&] {
+        // Contact details belong to one owner: details someone already has are refused.
+        if (ANumeroCoordonnees)
+            ServiceRequis<IServiceCoordonnees>(ListeProxies())->FaireSurChangement(0, ANumeroCoordonnees, false);
+        CreerAvecContraintes(p, ANumeroCree);
+    });
 }
 
 void TServiceProfesseur::Creer(const QString& ANom, const QString& APrenom, uint32_t& ANumeroCree) {

@@ -4,6 +4,7 @@
 #include "core/meta/Resultat.h"
 #include "model/tables/TableAmb_Coordonnees.h"
 #include "services/people/ImplServiceAmb_Coordonnees.h"
+#include "services/staff/ImplServiceAmb_Authentifiant.h"
 #include "services/staff/ImplServiceAmb_Professeur.h"
 #include "store/xi/ExceptionsXi.h"
 #include "tests/services/grades/BaseServicesNotes.h"
@@ -17,6 +18,7 @@ class ServiceProfesseurCoordonnees : public essai::TBaseServicesNotes, public ::
 protected:
     ServiceProfesseurCoordonnees() {
         CreerService<TServiceCoordonnees>(&FProxies, &FBase, nullptr);
+        CreerService<TServiceAuthentifiant>(&FProxies, &FBase, nullptr);
         FService = CreerService<TServiceProfesseur>(&FProxies, &FBase, nullptr);
     }
     TXiCoordonnees& Coordonnees() { return FBase.Xi<TXiCoordonnees>(); }
@@ -108,6 +110,30 @@ TEST_F(ServiceProfesseurCoordonnees, WholeDetailsAndTheirReplacement) {
     const uint32_t autre = FArticles.Professeur(QStringLiteral("Bernard"));
     EXPECT_ANY_THROW(FService->ModifierNumeroCoordonnees(autre, secondes, false));
     EXPECT_EQ(NumeroCoordonnees(autre), 0u);
+    EXPECT_EQ(FProprietaire.Ouvertes, 0);
+}
+
+TEST_F(ServiceProfesseurCoordonnees, ACompleteCreationRefusesDetailsThatHaveAnOwner) {
+    FService->ModifierCodePostal(FProf, QStringLiteral("69001"));
+    const TypeProfesseur modele = *FBase.Xi<TXiProfesseur>().Contenu(FProf);
+    auto creer = [&](uint32_t ACoordonnees) {
+        uint32_t n = 0;
+        FService->CreerAvecInfosCompletAvecAuthEtContraintesDef(
+            QStringLiteral("Lambert"), QString(), QString(), QString(), 1, 0, 0, QString(), modele.NumeroStatut,
+            TypeDuree(), TypeDuree(), TypeDuree(), TypeDuree(), false, 0, 0, 0.0, 0, QString(), QString(), QString(),
+            0.0, 0.0, 0, modele.NumeroMatierePref, modele.NumeroAutorisation, ACoordonnees, QString(), 0, 0, 0, 0, 0,
+            0, 0, Principal, 0.0, 0.0, 0.0, 0, QString(), QString(), false, QString(), 0.0,
+            modele.TentativeConnexionCompteAvecEchec, true, false, n);
+        return n;
+    };
+    const uint32_t profs = FBase.Xi<TXiProfesseur>().NombreArticles();
+    EXPECT_THROW(creer(modele.NumeroCoordonnees), EResultat);
+    EXPECT_EQ(FBase.Xi<TXiProfesseur>().NombreArticles(), profs);
+
+    TypeCoordonnees libres;
+    Coordonnees().InitialiserArticle(libres);
+    const uint32_t numero = Coordonnees().Creer(libres);
+    EXPECT_EQ(NumeroCoordonnees(creer(numero)), numero);
     EXPECT_EQ(FProprietaire.Ouvertes, 0);
 }
 
