@@ -2,17 +2,21 @@
 
 #include "core/invocation/SerialisationAuto.h"
 #include "model/base/BaseXiAmb.h"
+#include "model/tables/TableAmb_Professeur.h"
 #include "platform/rtl/DateTime.h"
 #include "services/grades/OperationTableauServices.h"
 #include "services/grades/ServiceRequis.h"
+#include "services/staff/IServiceProfesseur.h"
 #include "store/commands/SerialisateurNumeroArticle.h"
 #include "store/net/ResultatsBase.h"
+
+#include <utility>
 
 namespace vsm {
 
 TServiceAuthentifiant::TServiceAuthentifiant(TListeProxiesServicesInvocables* AListeProxies, TBaseXiAmb* ABase,
                                              TNetBase* ANetBase)
-    : TServiceAmberon(AListeProxies, ABase, ANetBase), FAuthentifiants(ABase->Xi<TXiAuthentifiant>()) {}
+    : TServiceAmberon(AListeProxies, ABase, ANetBase), FBase(ABase), FAuthentifiants(ABase->Xi<TXiAuthentifiant>()) {}
 
 void TServiceAuthentifiant::DeclarerProxies() {
     using SerialisateurNumeroArticle::AffecterSerialisateurNumeroArticle;
@@ -90,10 +94,28 @@ void TServiceAuthentifiant::Supprimer(uint32_t ANumeroAuthentifiant) {
         // Each person who uses the login gets a fresh initial login of its kind
         // through its own service (AffecterAuthentifiantInitialDeGenre), in this
         // order: guardians (kinds 0-2), teachers (0-3), staff members (0-2),
-        // students (0-2), inspectors (0-2), internship tutors (0-2). None of
-        // those services exists yet; a login still in use is refused below.
+        // students (0-2), inspectors (0-2), internship tutors (0-2). Only the
+        // teacher service exists yet; a login another person still uses is
+        // refused below.
+        RemplacerChezProfesseurs(ANumeroAuthentifiant);
         FAuthentifiants.Supprimer(ANumeroAuthentifiant);
     });
+}
+
+void TServiceAuthentifiant::RemplacerChezProfesseurs(uint32_t ANumeroAuthentifiant) {
+    using TRecherche = void (TXiProfesseur::*)(uint32_t, TCardinalDynArray&);
+    const std::pair<TypeGenreAuthentifiant, TRecherche> genres[] = {
+        {GAut_Amberon, &TXiProfesseur::GetNumerosParNumeroAuthentifiant},
+        {GAut_ENT, &TXiProfesseur::GetNumerosParNumeroAuthentifiantENT},
+        {GAut_CAS, &TXiProfesseur::GetNumerosParNumeroAuthentifiantCAS},
+        {GAut_Vesmarin, &TXiProfesseur::GetNumerosParNumeroAuthentifiantVesmarin}};
+    auto& professeurs = FBase->Xi<TXiProfesseur>();
+    for (const auto& [genre, recherche] : genres) {
+        TCardinalDynArray numeros;
+        (professeurs.*recherche)(ANumeroAuthentifiant, numeros);
+        if (numeros.Length() > 0)
+            ServiceRequis<IServiceProfesseur>(ListeProxies())->AffecterAuthentifiantInitialDeGenre(numeros[0], genre);
+    }
 }
 
 IPtr<IResultat> TServiceAuthentifiant::SupprimerTableau(const std::vector<uint32_t>& ATableauAuthentifiant,

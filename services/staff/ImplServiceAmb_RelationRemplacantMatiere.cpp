@@ -8,6 +8,8 @@
 #include "model/tables/TableAmb_RelationCoursRessource.h"
 #include "model/tables/TableAmb_RelationRemplacantMatiere.h"
 #include "services/grades/OperationTableauServices.h"
+#include "services/grades/ServiceRequis.h"
+#include "services/staff/IServiceProfesseur.h"
 #include "services/staff/OutilsServicesRelation.h"
 
 namespace vsm {
@@ -61,9 +63,12 @@ TServiceRelationRemplacantMatiere::SupprimerTableau(const std::vector<uint32_t>&
 }
 
 // Every operation that gives subjects ends by making the teacher a potential
-// substitute through the teacher service (ModifierRemplacantPotentiel), when
-// the flag is not set yet; that service does not exist yet, so the flag is
-// left as it is.
+// substitute.
+void TServiceRelationRemplacantMatiere::MarquerRemplacantPotentiel(uint32_t ANumeroProfesseur) {
+    const TypeProfesseur* professeur = FBase->Xi<TXiProfesseur>().Contenu(ANumeroProfesseur);
+    if (professeur && !professeur->RemplacantPotentiel)
+        ServiceRequis<IServiceProfesseur>(ListeProxies())->ModifierRemplacantPotentiel(ANumeroProfesseur, true);
+}
 
 void TServiceRelationRemplacantMatiere::AffecterToutesLesMatieresAuProfesseur(uint32_t ANumeroProfesseur) {
     auto& matieres = FBase->Xi<TXiMatiere>();
@@ -75,6 +80,7 @@ void TServiceRelationRemplacantMatiere::AffecterToutesLesMatieresAuProfesseur(ui
             uint32_t cree = 0;
             Creer(ANumeroProfesseur, matiere, cree);
         }
+        MarquerRemplacantPotentiel(ANumeroProfesseur);
     });
 }
 
@@ -102,6 +108,7 @@ void TServiceRelationRemplacantMatiere::AffecterLesMatieresEnseigneesAuProfesseu
             uint32_t cree = 0;
             Creer(ANumeroProfesseur, unCours->NumeroMatiere, cree);
         }
+        MarquerRemplacantPotentiel(ANumeroProfesseur);
     });
 }
 
@@ -119,6 +126,7 @@ void TServiceRelationRemplacantMatiere::AffecterMatieresAuProfesseur(const std::
             uint32_t cree = 0;
             Creer(ANumeroProfesseur, matiere, cree);
         }
+        MarquerRemplacantPotentiel(ANumeroProfesseur);
     });
 }
 

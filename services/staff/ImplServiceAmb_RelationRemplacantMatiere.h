@@ -41,6 +41,10 @@ protected:
     void DeclarerProxies() override;
 
 private:
+    // Makes the teacher a potential substitute through the teacher service
+    // when it is not one yet.
+    void MarquerRemplacantPotentiel(uint32_t ANumeroProfesseur);
+
     TBaseXiAmb* FBase;
     TXiRelationRemplacantMatiere& FRelations;
 };

@@ -2,6 +2,7 @@
 
 #include "core/meta/Resultat.h"
 #include "services/staff/ImplServiceAmb_Authentifiant.h"
+#include "services/staff/ImplServiceAmb_Professeur.h"
 #include "store/xi/ExceptionsXi.h"
 #include "tests/services/grades/BaseServicesNotes.h"
 
@@ -14,7 +15,9 @@ class ServiceAuthentifiant : public essai::TBaseAmbEssai, public ::testing::Test
 protected:
     ServiceAuthentifiant() : FArticles([this](const char* ANom) { return FBase.TableDeNom(ANom); }) {
         FService = CreerService<TServiceAuthentifiant>(&FProxies, &FBase, nullptr);
+        CreerService<TServiceProfesseur>(&FProxies, &FBase, nullptr);
         FProf = FArticles.Professeur(QStringLiteral("Dupont"));
+        FPersonnel = FArticles.Personnel(QStringLiteral("Leroy"));
     }
 
     TXiAuthentifiant& Logins() { return FBase.Xi<TXiAuthentifiant>(); }
@@ -33,12 +36,14 @@ protected:
         return numero;
     }
     uint32_t LoginDuProf() { return FBase.Xi<TXiProfesseur>().Contenu(FProf)->NumeroAuthentifiantVesmarin; }
+    uint32_t LoginDuPersonnel() { return FBase.Xi<TXiPersonnel>().Contenu(FPersonnel)->NumeroAuthentifiant; }
 
     essai::TProprietaireNotes FProprietaire{&FBase};
     TListeProxiesServicesInvocables FProxies;
     essai::TArticlesMinimaux FArticles;
     TServiceAuthentifiant* FService = nullptr;
     uint32_t FProf = 0;
+    uint32_t FPersonnel = 0;
 };
 
 TEST_F(ServiceAuthentifiant, ModifierKeepsTheIdentAndDatesOnlyWhenAsked) {
@@ -114,20 +119,32 @@ TEST_F(ServiceAuthentifiant, ChangeOfAPersonsLogin) {
     EXPECT_TRUE(Logins().ExisteArticle(nouveau));
 }
 
-// The people services that give a fresh login do not exist yet: a login in
-// use is kept, with the teacher still pointing to it and nothing half done.
+TEST_F(ServiceAuthentifiant, ATeacherWhoseLoginIsDeletedGetsAFreshOneOfTheSameKind) {
+    const TypeProfesseur avant = *FBase.Xi<TXiProfesseur>().Contenu(FProf);
+    FService->Supprimer(avant.NumeroAuthentifiantVesmarin);
+    const TypeProfesseur& apres = *FBase.Xi<TXiProfesseur>().Contenu(FProf);
+    EXPECT_FALSE(Logins().ExisteArticle(avant.NumeroAuthentifiantVesmarin));
+    ASSERT_TRUE(Logins().ExisteArticle(apres.NumeroAuthentifiantVesmarin));
+    EXPECT_EQ(Lire(apres.NumeroAuthentifiantVesmarin).GenreAuthentifiant, GAut_Vesmarin);
+    EXPECT_EQ(apres.NumeroAuthentifiant, avant.NumeroAuthentifiant);
+    EXPECT_EQ(apres.NumeroAuthentifiantENT, avant.NumeroAuthentifiantENT);
+    EXPECT_EQ(FProprietaire.Ouvertes, 0);
+}
+
+// The staff service that would give a fresh login does not exist yet: a login
+// a staff member uses is kept, still pointed to, with nothing half done.
 TEST_F(ServiceAuthentifiant, ALoginInUseIsNotDeleted) {
-    const uint32_t utilise = LoginDuProf();
+    const uint32_t utilise = LoginDuPersonnel();
     EXPECT_ANY_THROW(FService->Supprimer(utilise));
     EXPECT_TRUE(Logins().ExisteArticle(utilise));
-    EXPECT_EQ(LoginDuProf(), utilise);
+    EXPECT_EQ(LoginDuPersonnel(), utilise);
     EXPECT_EQ(FProprietaire.Ouvertes, 0);
     EXPECT_THROW(FService->Supprimer(utilise + 100), EExceptionArticleInexistant);
 }
 
 TEST_F(ServiceAuthentifiant, DeletingAnArray) {
     const uint32_t a = Libre("a"), b = Libre("b");
-    const uint32_t utilise = LoginDuProf();
+    const uint32_t utilise = LoginDuPersonnel();
     IPtr<IResultat> r =
         FService->SupprimerTableau({a, utilise, b}, OOT_ContinuerSiErreur);
     ASSERT_TRUE(r);

@@ -18,6 +18,7 @@
 #include "services/staff/ImplServiceAmb_RelationProfNiveau.h"
 #include "services/staff/ImplServiceAmb_RelationProfesseurEtablissementVS.h"
 #include "services/staff/ImplServiceAmb_RelationProfesseurProfesseurGEP.h"
+#include "services/staff/ImplServiceAmb_Professeur.h"
 #include "services/staff/ImplServiceAmb_RelationRemplacantMatiere.h"
 #include "store/xi/ExceptionsXi.h"
 #include "tests/services/grades/BaseServicesNotes.h"
@@ -169,9 +170,14 @@ TEST_F(ServicesRelationProfesseur, MainSubjectsFromTheProvisionalPlan) {
 
 TEST_F(ServicesRelationProfesseur, SubstituteSubjects) {
     auto* service = Service<TServiceRelationRemplacantMatiere>();
+    Service<TServiceProfesseur>();
     auto& relations = FBase.Xi<TXiRelationRemplacantMatiere>();
     const uint32_t physique = Matiere("Physique", FMetaMatiere);
+    auto remplacant = [&] { return FBase.Xi<TXiProfesseur>().Contenu(FProf)->RemplacantPotentiel; };
+    ASSERT_FALSE(remplacant());
     service->AffecterToutesLesMatieresAuProfesseur(FProf);
+    // Giving substitute subjects makes the teacher a potential substitute.
+    EXPECT_TRUE(remplacant());
     service->AffecterToutesLesMatieresAuProfesseur(FProf);
     const TCardinalDynArray toutes = relations.GetNumerosDuRemplacant(FProf);
     EXPECT_EQ(toutes.size(), 2u);
@@ -183,9 +189,12 @@ TEST_F(ServicesRelationProfesseur, SubstituteSubjects) {
     service->AffecterLesMatieresEnseigneesAuProfesseur(FProf);
     EXPECT_EQ(relations.GetNumerosDuRemplacant(FProf).size(), 0u);
 
-    // A subject given twice: the second is refused and the whole call cancelled.
+    // A subject given twice: the second is refused and the whole call
+    // cancelled, the substitute flag included.
+    Service<TServiceProfesseur>()->ModifierRemplacantPotentiel(FProf, false);
     EXPECT_ANY_THROW(service->AffecterMatieresAuProfesseur({physique, physique}, FProf));
     EXPECT_EQ(relations.GetNumerosDuRemplacant(FProf).size(), 0u);
+    EXPECT_FALSE(remplacant());
     IPtr<IResultat> r =
         service->AffecterMatieresAuxProfesseurs({physique}, {FProf, FProf + 100}, OOT_ContinuerSiErreur);
     ASSERT_TRUE(r);
