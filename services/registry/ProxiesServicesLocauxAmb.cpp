@@ -17,6 +17,9 @@
 #include "services/school/ImplServiceAmb_VisaCahierDeTexte.h"
 #include "services/school/ImplServiceAmb_Zone.h"
 #include "services/staff/ImplServiceAmb_Authentifiant.h"
+#include "services/staff/ImplServiceAmb_Professeur.h"
+#include "services/staff/ImplServiceAmb_ProfesseurGEP.h"
+#include "services/staff/ImplServiceAmb_ProfesseurHistorique.h"
 #include "services/staff/ImplServiceAmb_RelationPersonnelRessource.h"
 #include "services/staff/ImplServiceAmb_RelationProfAHE.h"
 #include "services/staff/ImplServiceAmb_RelationProfMatiere.h"
@@ -58,6 +61,9 @@ const TCreationServiceLocal CAutresServices[] = {
     VSM_SERVICE(TServiceEvaluationHistorique),
     VSM_SERVICE(TServiceGroupe),
     VSM_SERVICE(TServiceNoteDEleve),
+    VSM_SERVICE(TServiceProfesseur),
+    VSM_SERVICE(TServiceProfesseurGEP),
+    VSM_SERVICE(TServiceProfesseurHistorique),
     VSM_SERVICE(TServiceRelationDevoirService),
     VSM_SERVICE(TServiceRelationEvaluationEleve),
     VSM_SERVICE(TServiceRelationEvaluationSousItem),
