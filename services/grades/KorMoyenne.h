@@ -3,7 +3,10 @@
 // period-service relations) as the service, grade and selection screens see
 // them: one facade per option, the options that apply in the calculation
 // period, whether a period is active for a service or may still change, and
-// spreading one coefficient over the periods of the class's grading kind.
+// spreading one coefficient over the periods of the class's grading kind;
+// then every average: a student's in a service, his general and
+// subject-group averages, class, group and establishment averages with
+// ranks, yearly averages from the period averages, and the exam points.
 //
 // Everything works on the current base; "the service" is the one under the
 // service cursor and "the period" the one under the period cursor. Every
@@ -13,7 +16,9 @@
 // Main thread only.
 
 #include "core/containers/EnsembleCardinal.h"
+#include "core/options/Type_DescriptionCalculMoyenne.h"
 #include "model/tables/Type_Arrondi.h"
+#include "model/tables/Type_Note.h"
 #include "services/grades/KorPeriodeNotation.h"
 
 #include <cstdint>
@@ -114,5 +119,141 @@ void AjouterNotesDuService(uint32_t AService, uint32_t AClasse, TypeMoyenneSousM
                            bool AOrdreChronologique, TypeEnsembleCardinal& ADejaComptes, TDateTime ADateLimite);
 // The student's grade for the assessment under the assessment cursor.
 void AjouterNoteDuDevoir(uint32_t AClasse, TypeMoyenneSousMatiere& ALigne, TDateTime ADateLimite);
+
+// --- General, subject-group, class and group averages
+//
+// Every routine below works on the calculation period and answers the raw,
+// net and harmonised averages of grade codes; the harmonised one is only
+// meaningful with harmonisation on. AProfesseur 0: every teacher; AClasse 0:
+// the student's class at each assessment's day. A student's average in a
+// service is his yearly average when the calculation period is the whole
+// year. The cursors a routine moves are put back before it returns.
+
+struct TypeTripleMoyennes {
+    uint16_t MoyenneBrute = 0xFFFF;
+    uint16_t MoyenneNette = 0xFFFF;
+    uint16_t ZentilMoyenne = 0xFFFF;
+};
+
+// The general average of the student under the student cursor over AServices.
+void MoyenneGeneraleEleveSurServices(const TypeEnsembleCardinal& AServices, uint32_t AProfesseur, uint32_t AClasse,
+                                     TypeTripleMoyennes& AMoyennes);
+// Over the services he follows in the calculation period that count in the
+// general average, of AClasse or without class.
+void MoyenneGeneraleEleve(uint32_t AProfesseur, uint32_t AClasse, TypeTripleMoyennes& AMoyennes,
+                          TDateTime ADateLimite = 0);
+// Over his services of a subject group, of one as his exam defines it, or of several.
+void MoyenneEleveMetaMatiere(uint32_t AMetaMatiere, uint32_t AProfesseur, uint32_t AClasse,
+                             TypeTripleMoyennes& AMoyennes);
+void MoyenneEleveMetaMatiereExamen(uint32_t AMetaMatiere, uint32_t AProfesseur, uint32_t AClasse,
+                                   TypeTripleMoyennes& AMoyennes);
+void MoyenneEleveMetaMatieres(const TypeEnsembleCardinal& AMetaMatieres, uint32_t AProfesseur, uint32_t AClasse,
+                              TypeTripleMoyennes& AMoyennes);
+
+// The average of the students of the service under the service cursor.
+void MoyenneClasseService(uint32_t AProfesseur, uint32_t AClasse, bool AAvecSousServices, TypeTripleMoyennes& AMoyennes,
+                          bool AAvecServicesRattaches);
+// The class average of AService for the class under the class cursor (the
+// group under the group cursor), with the rank of AEleve's net average (0
+// without student or for an average that is no number); ANotes, when given,
+// receives the students' net averages.
+void MoyenneClasseServiceAvecRang(uint32_t AService, uint32_t AEleve, bool AAvecSousServices,
+                                  TypeTableauDeNotes* ANotes, uint32_t& ARang, TypeTripleMoyennes& AMoyennes,
+                                  TDateTime ADateLimite, bool AAvecServicesRattaches);
+void MoyenneGroupeServiceAvecRang(uint32_t AService, uint32_t AEleve, bool AAvecSousServices,
+                                  TypeTableauDeNotes* ANotes, uint32_t& ARang, TypeTripleMoyennes& AMoyennes,
+                                  bool ASansClasse, TDateTime ADateLimite, bool AAvecServicesRattaches);
+// The average of the students' general averages: yearly ones for AGenre 1.
+void MoyenneGeneraleClasse(uint32_t AClasse, uint32_t AProfesseur, uint32_t AEleve, TypeTableauDeNotes* ANotes,
+                           uint32_t& ARang, TypeTripleMoyennes& AMoyennes, uint8_t AGenre);
+// The same for the class under the class cursor.
+void MoyenneGeneraleClasseDesEleves(uint32_t AProfesseur, uint32_t AEleve, TypeTripleMoyennes& AMoyennes,
+                                    uint32_t& ARang, TDateTime ADateLimite = 0);
+// Subject-group averages of the class (group) under its cursor, of every class.
+void MoyenneClasseMetaMatiere(uint32_t AMetaMatiere, uint32_t AProfesseur, TypeTripleMoyennes& AMoyennes);
+void MoyenneClasseMetaMatieres(const TypeEnsembleCardinal& AMetaMatieres, uint32_t AProfesseur,
+                               TypeTripleMoyennes& AMoyennes);
+void MoyenneGroupeMetaMatiere(uint32_t AMetaMatiere, uint32_t AProfesseur, TypeTripleMoyennes& AMoyennes);
+// The average of the classes' averages, and the average of all their students.
+void MoyenneEtablissementMetaMatiere(uint32_t AMetaMatiere, uint32_t AProfesseur, TypeTripleMoyennes& AMoyennes);
+void MoyenneElevesEtablissementMetaMatiere(uint32_t AMetaMatiere, uint32_t AProfesseur, TypeTripleMoyennes& AMoyennes);
+// The lowest and highest students' averages in the service under the cursor
+// (no average without any; a highest of 0 is no grade).
+void ExtremesMoyennesService(uint32_t AClasse, TypeTripleMoyennes& AMinimum, TypeTripleMoyennes& AMaximum,
+                             uint32_t AProfesseur, bool AAvecSousServices, bool AAvecServicesRattaches,
+                             TDateTime ADateLimite);
+// Physical education over the whole year, grades of every service of it
+// pooled: the student's, and the average of the students of a service.
+void MoyenneAnnuelleEPSEleve(uint32_t AEleve, TypeTripleMoyennes& AMoyennes, TDateTime ADateLimite = 0);
+void MoyenneElevesServiceEPS(uint32_t AService, TypeTripleMoyennes& AMoyennes, TDateTime ADateLimite = 0);
+
+// The calculation period, current period, choice, current kind and default
+// choices as they were at construction are put back at destruction.
+class TEtatPeriodeCalculSauve {
+public:
+    TEtatPeriodeCalculSauve();
+    ~TEtatPeriodeCalculSauve();
+    TEtatPeriodeCalculSauve(const TEtatPeriodeCalculSauve&) = delete;
+    TEtatPeriodeCalculSauve& operator=(const TEtatPeriodeCalculSauve&) = delete;
+
+private:
+    TypePeriodeNotationCalcul FCalcul;
+    uint32_t FPeriode;
+    TypeChoixNotation FChoix;
+    TypeGenreNotation FGenre;
+    TypeChoixParGenreNotation FChoixParGenre;
+};
+// Makes the period and choice current and recomputes the calculation period.
+void DefinirPeriodeCalcul(uint32_t APeriode, TypeChoixNotation AChoix);
+// A table whose ordinary grades all weigh 0 (and holding more than one
+// entry) has every numeric grade weigh 1.00 instead.
+void EgaliserCoefficientsNuls(TypeTableauDeNotes& ATableau);
+
+// --- The same for a period or a choice of their own. The calculation
+// period, current period, choice and default choices are put back.
+
+void MoyenneEleveServicePourPeriode(uint32_t AEleve, uint32_t AService, uint32_t APeriode, TypeChoixNotation AChoix,
+                                    TypeTripleMoyennes& AMoyennes);
+void MoyenneGeneraleElevePourPeriode(uint32_t AEleve, uint32_t AClasse, uint32_t APeriode,
+                                     TypeTripleMoyennes& AMoyennes);
+// Class (group) average of a service with AEleve's rank (AEleve 0: none).
+void MoyenneClasseServicePourPeriode(uint32_t AClasse, uint32_t AService, uint32_t AEleve, uint32_t APeriode,
+                                     TypeChoixNotation AChoix, uint32_t& ARang, TypeTripleMoyennes& AMoyennes);
+void MoyenneClasseServiceAnnuelle(uint32_t AClasse, uint32_t AService, uint32_t AEleve, uint32_t& ARang,
+                                  TypeTripleMoyennes& AMoyennes);
+void MoyenneGroupeServicePourPeriode(uint32_t AGroupe, uint32_t AService, uint32_t APeriode,
+                                     TypeTripleMoyennes& AMoyennes);
+void MoyenneGroupeServiceAnnuelle(uint32_t AGroupe, uint32_t AService, TypeTripleMoyennes& AMoyennes);
+void MoyenneGeneraleClassePourPeriode(uint32_t AClasse, uint32_t APeriode, uint32_t AEleve, uint32_t& ARang,
+                                      TypeTripleMoyennes& AMoyennes);
+void MoyenneGeneraleClasseAnnuelle(uint32_t AClasse, uint32_t AEleve, uint32_t& ARang, TypeTripleMoyennes& AMoyennes);
+void MoyenneClasseMetaMatiereAnnuelle(uint32_t AClasse, uint32_t AMetaMatiere, TypeTripleMoyennes& AMoyennes);
+void MoyenneEleveMetaMatiereExamenAnnuelle(uint32_t AMetaMatiere, uint32_t AClasse, TypeTripleMoyennes& AMoyennes);
+void MoyenneEleveMetaMatieresAnnuelle(const TypeEnsembleCardinal& AMetaMatieres, uint32_t AClasse,
+                                      TypeTripleMoyennes& AMoyennes);
+
+// --- Yearly averages and exam points
+
+// The yearly averages of the student under the student cursor in AService,
+// from his period averages by the class's grading kind (AOrdre false: last
+// period first). ADescription receives the description of the calculation
+// and ANotes the period net averages with their coefficients, when given.
+struct TypeDescriptionsMoyenne {
+    TDescriptionCalculMoyenne Nette;
+    TDescriptionCalculMoyenne Brute;
+};
+void CalculerMoyennesAnnuelles(uint32_t AService, uint32_t AProfesseur, uint32_t AClasse, bool AOrdre,
+                               TypeDescriptionsMoyenne* ADescription, TypeTableauDeNotes* ANotes,
+                               uint16_t& AZentilMoyenne, uint16_t& AMoyenneNette, uint16_t& AMoyenneBrute);
+// His yearly general averages in AClasse.
+void MoyennesGeneralesAnnuelles(uint32_t AProfesseur, uint32_t AClasse, uint16_t& AMoyenneBrute,
+                                TypeTableauDeNotes* ANotes, uint16_t& AZentilMoyenne, uint16_t& AMoyenneNette,
+                                TDateTime ADateLimite = 0);
+// The subject-group average the exam points use, for the student under the cursor.
+void MoyenneBrevetMetaMatiere(uint16_t& AMoyenneNette, uint32_t AMetaMatiere, uint32_t AClasse);
+// Adds the points and maximum of the exam test under its cursor.
+void AjouterPointsBrevet(double& APoints, double& AMaximum);
+// The exam points and maximum of the student under the student cursor.
+void CalculerPointsBrevet(double& APoints, double& AMaximum);
 
 } // namespace vsm
