@@ -180,6 +180,17 @@ void TServiceEleve::CreerSurModeleAvecCoordonnees(TypeEleve& AEleve, TypeCoordon
 
 // --- Whole-record changes
 
+uint32_t TServiceEleve::EnregistrerCoordonnees(uint32_t ANumeroCoordonnees, TypeCoordonnees& ACoordonnees) {
+    IPtr<IServiceCoordonnees> coordonnees = ServiceRequis<IServiceCoordonnees>(ListeProxies());
+    if (FBase->Xi<TXiCoordonnees>().ExisteArticle(ANumeroCoordonnees)) {
+        coordonnees->ModifierSurModele(ANumeroCoordonnees, ACoordonnees);
+        return ANumeroCoordonnees;
+    }
+    uint32_t numero = 0;
+    coordonnees->CreerSurModele(ACoordonnees, numero);
+    return numero;
+}
+
 void TServiceEleve::ModifierSurModele(uint32_t ANumeroEleve, TypeEleve& AEleve, bool ATenterDeRestaurer,
                                       bool AGererSortieEtablissement, bool AReintegrerEleveDansderniereClasse,
                                       bool AGererEntreeEtablissement, bool AReintegrerEleveDansPremiereClasse) {
@@ -233,15 +244,7 @@ void TServiceEleve::ModifierSurModeleAvecCoordonnees(uint32_t ANumeroEleve, Type
     ExecuterEnTransaction([&] {
         TypeEleve stocke;
         FEleves.LireArticle(ANumeroEleve, stocke);
-        IPtr<IServiceCoordonnees> coordonnees = ServiceRequis<IServiceCoordonnees>(ListeProxies());
-        if (FBase->Xi<TXiCoordonnees>().ExisteArticle(stocke.NumeroCoordonnees)) {
-            coordonnees->ModifierSurModele(stocke.NumeroCoordonnees, ACoordonnees);
-            AEleve.NumeroCoordonnees = stocke.NumeroCoordonnees;
-        } else {
-            uint32_t numero = 0;
-            coordonnees->CreerSurModele(ACoordonnees, numero);
-            AEleve.NumeroCoordonnees = numero;
-        }
+        AEleve.NumeroCoordonnees = EnregistrerCoordonnees(stocke.NumeroCoordonnees, ACoordonnees);
         ModifierSurModele(ANumeroEleve, AEleve, ATenterDeRestaurer, AGererSortieEtablissement,
                           AReintegrerEleveDansderniereClasse, AGererEntreeEtablissement,
                           AReintegrerEleveDansPremiereClasse);
@@ -258,15 +261,7 @@ void TServiceEleve::ModifierSurModeleAvecCoordonneesEtAuthentifiants(
     ExecuterEnTransaction([&] {
         TypeEleve stocke;
         FEleves.LireArticle(ANumeroEleve, stocke);
-        IPtr<IServiceCoordonnees> coordonnees = ServiceRequis<IServiceCoordonnees>(ListeProxies());
-        if (FBase->Xi<TXiCoordonnees>().ExisteArticle(stocke.NumeroCoordonnees)) {
-            coordonnees->ModifierSurModele(stocke.NumeroCoordonnees, ACoordonnees);
-            AEleve.NumeroCoordonnees = stocke.NumeroCoordonnees;
-        } else {
-            uint32_t numero = 0;
-            coordonnees->CreerSurModele(ACoordonnees, numero);
-            AEleve.NumeroCoordonnees = numero;
-        }
+        AEleve.NumeroCoordonnees = EnregistrerCoordonnees(stocke.NumeroCoordonnees, ACoordonnees);
 
         auto& authentifiants = FBase->Xi<TXiAuthentifiant>();
         IPtr<IServiceAuthentifiant> service = ServiceRequis<IServiceAuthentifiant>(ListeProxies());

@@ -102,6 +102,9 @@ protected:
     void DeclarerProxies() override;
 
 private:
+    // The student's contact details ANumeroCoordonnees take ACoordonnees, or
+    // new ones are made when he has none; answers their number.
+    uint32_t EnregistrerCoordonnees(uint32_t ANumeroCoordonnees, TypeCoordonnees& ACoordonnees);
     // Gives AEleve the initial login of AGenre; the record itself is not stored.
     void DonnerAuthentifiantInitial(TypeEleve& AEleve, TypeGenreAuthentifiant AGenre);
     // The date brought back to the student's first real grade before it, the
