@@ -11,6 +11,7 @@
 #include "services/people/ImplServiceAmb_Civilite.h"
 #include "services/people/ImplServiceAmb_Coordonnees.h"
 #include "services/people/ImplServiceAmb_CoordonneesMemoire.h"
+#include "services/people/ImplServiceAmb_Eleve.h"
 #include "services/school/ImplServiceAmb_TypeDeStage.h"
 #include "services/school/ImplServiceAmb_Ville.h"
 #include "services/school/ImplServiceAmb_Violation.h"
@@ -57,6 +58,7 @@ const TCreationServiceLocal CAutresServices[] = {
     VSM_SERVICE(TServiceCoordonnees),
     VSM_SERVICE(TServiceCoordonneesMemoire),
     VSM_SERVICE(TServiceDevoir),
+    VSM_SERVICE(TServiceEleve),
     VSM_SERVICE(TServiceEvaluation),
     VSM_SERVICE(TServiceEvaluationHistorique),
     VSM_SERVICE(TServiceGroupe),
