@@ -32,6 +32,11 @@ protected:
                     FBoucle.SurDemandeFermeture();
                 return true;
             }
+            if ((AEvenement->type() == QEvent::WindowActivate || AEvenement->type() == QEvent::WindowDeactivate) &&
+                w == FFenetre && FBoucle.SurActivation) {
+                FBoucle.SurActivation(AEvenement->type() == QEvent::WindowActivate);
+                return false;
+            }
             if (AEvenement->type() == QEvent::KeyPress && FBoucle.SurToucheAvant &&
                 (w == FFenetre || FFenetre->isAncestorOf(w))) {
                 auto* k = static_cast<QKeyEvent*>(AEvenement);

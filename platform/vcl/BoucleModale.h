@@ -37,6 +37,8 @@ public:
     // The window manager asks to close the window. The window is only closed
     // when the handler ends the loop.
     std::function<void()> SurDemandeFermeture;
+    // The window gained (true) or lost (false) the activation.
+    std::function<void(bool AActive)> SurActivation;
     // Called once the window is shown, before events are processed.
     std::function<void()> SurAffichage;
 

@@ -647,6 +647,7 @@ void TOvCustomSkinBoiteDeDialogue::Initialiser(TOvBDBoutons ABoutons, const QStr
                                                TOvbsSkinData* ASkinData) {
     TOvBoiteDeDialogueGenerale::Initialiser(ABoutons, ACaption, AClassOfCadre, AImage, ASkinData);
     FSkinnable->SetOnInitialiseSkinData(TEventInitSkinData(this, &TOvCustomSkinBoiteDeDialogue::AppliquerSkin));
+    FBoucle.SurActivation = [this](bool AActive) { Activation(AActive); };
     if (TOvbsSkinData* s = SkinData())
         AppliquerSkin(s);
 }

@@ -6,7 +6,9 @@
 #include "ui/controls/OvCBRB.h"
 #include "ui/controls/OvFlatBoutonImage.h"
 #include "ui/controls/OvFrame.h"
+#include "ui/controls/OvCouleurs.h"
 #include "ui/controls/OvbsSkinButton.h"
+#include "ui/controls/OvbsSkinData.h"
 #include "ui/dialogs/OvPanelTitre.h"
 
 #include <QtGui/QKeyEvent>
@@ -218,6 +220,26 @@ TEST_F(BoiteDeDialogue, DialogOfAControl) {
     ailleurs.SetParent(&principale);
     EXPECT_EQ(BoiteDeDialogueDuControle(&ailleurs), nullptr);
     EXPECT_EQ(BoiteDeDialogueDuControle(nullptr), nullptr);
+}
+
+TEST_F(BoiteDeDialogue, SkinnedDialogTakesItsColoursFromTheSkin) {
+    TOvbsSkinData skin;
+    skin.SetSkinJeuxCouleurs(JeuDeCouleurs(5));
+    const TJeuxCouleurs& j = skin.SkinJeuxCouleurs();
+    TOvSkinBoiteDeDialogue d(nullptr, {B::OvBCancel, B::OvBOK}, QString(), {}, &skin);
+    EXPECT_EQ(d.CouleurFond(), j.CouleurLight);
+    EXPECT_EQ(d.Arrondi().CouleurBordure()->CouleurActive(), j.CouleurFoncee);
+    EXPECT_EQ(d.PanelTitre().Color, j.CouleurFoncee);
+    // With skin data the buttons are joined.
+    EXPECT_EQ(d.Bouton(B::OvBCancel)->Left() + d.Bouton(B::OvBCancel)->Width(), d.Bouton(B::OvBOK)->Left());
+
+    auto* dlg = dynamic_cast<TOvCustomSkinBoiteDeDialogue*>(&d);
+    dlg->Activation(false);
+    EXPECT_EQ(d.PanelTitre().Color, j.CouleurMoyen1);
+    EXPECT_EQ(d.PanelTitre().Font().Color, j.CouleurLight);
+    dlg->Activation(true);
+    EXPECT_EQ(d.PanelTitre().Color, j.CouleurFoncee);
+    EXPECT_EQ(d.PanelTitre().Font().Color, skin.GetPolice(cPoliceTitreActif).Color);
 }
 
 TEST_F(BoiteDeDialogue, CustomTitleButtonsByName) {
