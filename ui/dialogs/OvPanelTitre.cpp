@@ -37,6 +37,9 @@ TOvCustomPanelTitre::TOvCustomPanelTitre(vcl::TCustomControl* AOwner) : TOvCusto
 
 TOvCustomPanelTitre::~TOvCustomPanelTitre() {
     FBoutonsPerso.clear();
+    for (auto* b : {&FBoutonPleinEcran, &FBoutonMaximiser, &FBoutonRestaurer, &FBoutonPunaise, &FBoutonContact,
+                    &FBoutonPhoto, &FBoutonAssistant, &FBasculeCours})
+        b->reset();
     FBoutonFermer.reset();
     FBoutonConfiguration.reset();
     FBoutonAide.reset();
@@ -152,6 +155,118 @@ void TOvCustomPanelTitre::SetBoutonAide(bool AValeur) {
     Disposer();
 }
 
+void TOvCustomPanelTitre::PoserBouton(std::unique_ptr<TOvFlatBoutonImage>& ABouton, bool AValeur,
+                                      TNotifyEvent TOvCustomPanelTitre::*AEvenement, int AGroupe,
+                                      void (TOvCustomPanelTitre::*AImage)()) {
+    if (AValeur == (ABouton != nullptr))
+        return;
+    if (AValeur) {
+        try {
+            ABouton = CreerBouton(AEvenement);
+            if (AGroupe > 0) {
+                ABouton->SetGroupIndex(AGroupe);
+                ABouton->SetAllowAllUp(true);
+            }
+            if (AImage)
+                (this->*AImage)();
+        } catch (...) {
+            // A button that cannot be set up is not shown.
+            ABouton.reset();
+        }
+    } else {
+        ABouton.reset();
+    }
+    Disposer();
+}
+
+void TOvCustomPanelTitre::ChargerImage(TOvFlatBoutonImage* ABouton, const QString& ANom) {
+    if (!ABouton)
+        return;
+    ABouton->AffecterImageRessourceBitmap(ANom);
+    ABouton->SetBounds(ABouton->Left(), ABouton->Top(), cTailleBouton, cTailleBouton);
+}
+
+void TOvCustomPanelTitre::SetBoutonPleinEcran(bool AValeur) {
+    PoserBouton(FBoutonPleinEcran, AValeur, &TOvCustomPanelTitre::OnPleinEcranClick, 5,
+                &TOvCustomPanelTitre::ChargerImageBoutonPleinEcran);
+}
+
+void TOvCustomPanelTitre::SetBoutonMaximiser(bool AValeur) {
+    if (AValeur == BoutonMaximiser())
+        return;
+    PoserBouton(FBoutonMaximiser, AValeur, &TOvCustomPanelTitre::OnMaximiserClick, 0, nullptr);
+    PoserBouton(FBoutonRestaurer, AValeur, &TOvCustomPanelTitre::OnMaximiserClick, 0, nullptr);
+    if (FBoutonMaximiser && FBoutonRestaurer) {
+        FBoutonMaximiser->AffecterImageRessource(QStringLiteral("FenetreTailleMaximiser"));
+        FBoutonRestaurer->AffecterImageRessource(QStringLiteral("FenetreTaillePersonnalisee"));
+        AfficherBoutonMaximiser(true);
+    }
+}
+
+void TOvCustomPanelTitre::AfficherBoutonMaximiser(bool AMaximiser) {
+    if (FBoutonMaximiser)
+        FBoutonMaximiser->SetVisible(AMaximiser);
+    if (FBoutonRestaurer)
+        FBoutonRestaurer->SetVisible(!AMaximiser);
+    Disposer();
+}
+
+void TOvCustomPanelTitre::SetBoutonPunaise(bool AValeur) {
+    PoserBouton(FBoutonPunaise, AValeur, &TOvCustomPanelTitre::OnPunaiseClick, 1,
+                &TOvCustomPanelTitre::ChargerImageBoutonPunaise);
+}
+
+void TOvCustomPanelTitre::SetBoutonContact(bool AValeur) {
+    PoserBouton(FBoutonContact, AValeur, &TOvCustomPanelTitre::OnContactClick, 3,
+                &TOvCustomPanelTitre::ChargerImageBoutonContact);
+}
+
+void TOvCustomPanelTitre::SetBoutonPhoto(bool AValeur) {
+    PoserBouton(FBoutonPhoto, AValeur, &TOvCustomPanelTitre::OnPhotoClick, 2,
+                &TOvCustomPanelTitre::ChargerImageBoutonPhoto);
+}
+
+void TOvCustomPanelTitre::SetBoutonAssistant(bool AValeur) {
+    PoserBouton(FBoutonAssistant, AValeur, &TOvCustomPanelTitre::OnAssistantClick, 4,
+                &TOvCustomPanelTitre::ChargerImageBoutonAssistant);
+}
+
+void TOvCustomPanelTitre::SetBasculeCours(bool AValeur) {
+    PoserBouton(FBasculeCours, AValeur, &TOvCustomPanelTitre::OnBasculeCoursClick, 1, nullptr);
+    if (FBasculeCours) {
+        FBasculeCours->ShowHint = true;
+        FBasculeCours->SetDown(!FAfficherCoursSelection);
+        // The switch first turns the selection display over, then tells.
+        FBasculeCours->OnClick = [this](vcl::TCustomControl* ASender) {
+            SetAfficherCoursSelection(!FAfficherCoursSelection);
+            if (OnBasculeCoursClick)
+                OnBasculeCoursClick(ASender);
+        };
+    }
+}
+
+void TOvCustomPanelTitre::SetAfficherCoursSelection(bool AValeur) {
+    FAfficherCoursSelection = AValeur;
+    if (FBasculeCours)
+        FBasculeCours->SetDown(!AValeur);
+}
+
+void TOvCustomPanelTitre::ChargerImageBoutonAssistant() {
+    ChargerImage(FBoutonAssistant.get(), QStringLiteral("AssistantSaisieAppreciation"));
+}
+void TOvCustomPanelTitre::ChargerImageBoutonPleinEcran() {
+    ChargerImage(FBoutonPleinEcran.get(), QStringLiteral("PleinEcranPourBandeauTitre"));
+}
+void TOvCustomPanelTitre::ChargerImageBoutonPhoto() {
+    ChargerImage(FBoutonPhoto.get(), QStringLiteral("PhotoPourBandeauTitre"));
+}
+void TOvCustomPanelTitre::ChargerImageBoutonPunaise() {
+    ChargerImage(FBoutonPunaise.get(), QStringLiteral("PunaisePourBandeauTitre"));
+}
+void TOvCustomPanelTitre::ChargerImageBoutonContact() {
+    ChargerImage(FBoutonContact.get(), QStringLiteral("ContactPourBandeauTitre"));
+}
+
 bool TOvCustomPanelTitre::BoutonConfigurationEnabled() const {
     return FBoutonConfiguration && FBoutonConfiguration->Enabled();
 }
@@ -252,7 +367,13 @@ void TOvCustomPanelTitre::Disposer() {
     try {
         // Buttons from the right edge leftwards, 8 pixels apart.
         std::vector<TOvFlatBoutonImage*> boutons;
-        for (TOvFlatBoutonImage* b : {FBoutonFermer.get(), FBoutonConfiguration.get(), FBoutonAide.get()})
+        // The maximise pair shares one place: the one shown stands there.
+        TOvFlatBoutonImage* maximiser = FBoutonMaximiser && FBoutonMaximiser->Visible() ? FBoutonMaximiser.get()
+                                                                                        : FBoutonRestaurer.get();
+        TOvFlatBoutonImage* bascule = FBasculeCours && FBasculeCours->Visible() ? FBasculeCours.get() : nullptr;
+        for (TOvFlatBoutonImage* b : {FBoutonFermer.get(), FBoutonPleinEcran.get(), maximiser,
+                                      FBoutonConfiguration.get(), FBoutonAide.get(), FBoutonPunaise.get(),
+                                      FBoutonContact.get(), FBoutonPhoto.get(), FBoutonAssistant.get(), bascule})
             if (b)
                 boutons.push_back(b);
         for (const auto& paire : FBoutonsPerso)
@@ -297,6 +418,12 @@ void TOvCustomPanelTitre::Disposer() {
         }
         for (TOvFlatBoutonImage* b : boutons)
             b->SetBounds(b->Left(), hautBoutons, cTailleBouton, cTailleBouton);
+        // The hidden one of the maximise pair keeps the shared place.
+        if (FBoutonMaximiser && FBoutonRestaurer) {
+            TOvFlatBoutonImage* cache = maximiser == FBoutonMaximiser.get() ? FBoutonRestaurer.get()
+                                                                            : FBoutonMaximiser.get();
+            cache->SetBounds(maximiser->Left(), hautBoutons, cTailleBouton, cTailleBouton);
+        }
         FRectLibelle = {gaucheLibelle, hautLibelle, gaucheLibelle + largeurLibelle, hautLibelle + hauteurLibelle};
     } catch (...) {
         FEnDisposition = false;
@@ -371,10 +498,40 @@ void TOvSkinCustomPanelTitre::ChargerImageBoutonConfiguration() {
     ChargerImageSkin(BoutonConfigurationControle(), QStringLiteral("OutilsPourBandeauTitre"));
 }
 
+void TOvSkinCustomPanelTitre::ChargerImageBoutonAssistant() {
+    TOvCustomPanelTitre::ChargerImageBoutonAssistant();
+    ChargerImageSkin(BoutonAssistantControle(), QStringLiteral("AssistantSaisieAppreciation"));
+}
+
+void TOvSkinCustomPanelTitre::ChargerImageBoutonPleinEcran() {
+    TOvCustomPanelTitre::ChargerImageBoutonPleinEcran();
+    ChargerImageSkin(BoutonPleinEcranControle(), QStringLiteral("PleinEcranPourBandeauTitre"));
+}
+
+void TOvSkinCustomPanelTitre::ChargerImageBoutonPhoto() {
+    TOvCustomPanelTitre::ChargerImageBoutonPhoto();
+    ChargerImageSkin(BoutonPhotoControle(), QStringLiteral("PhotoPourBandeauTitre"));
+}
+
+void TOvSkinCustomPanelTitre::ChargerImageBoutonPunaise() {
+    TOvCustomPanelTitre::ChargerImageBoutonPunaise();
+    ChargerImageSkin(BoutonPunaiseControle(), QStringLiteral("PunaisePourBandeauTitre"));
+}
+
+void TOvSkinCustomPanelTitre::ChargerImageBoutonContact() {
+    TOvCustomPanelTitre::ChargerImageBoutonContact();
+    ChargerImageSkin(BoutonContactControle(), QStringLiteral("ContactPourBandeauTitre"));
+}
+
 void TOvSkinCustomPanelTitre::AppliquerSkin(TOvbsSkinData*) {
     ChargerImageSkin(BoutonAideControle(), QStringLiteral("MonsieurFiche"));
     ChargerImageSkin(BoutonFermerControle(), QStringLiteral("CroixPourFermetureFenetre"));
     ChargerImageSkin(BoutonConfigurationControle(), QStringLiteral("OutilsPourBandeauTitre"));
+    ChargerImageSkin(BoutonPleinEcranControle(), QStringLiteral("PleinEcranPourBandeauTitre"));
+    ChargerImageSkin(BoutonContactControle(), QStringLiteral("ContactPourBandeauTitre"));
+    ChargerImageSkin(BoutonPhotoControle(), QStringLiteral("PhotoPourBandeauTitre"));
+    ChargerImageSkin(BoutonPunaiseControle(), QStringLiteral("PunaisePourBandeauTitre"));
+    ChargerImageSkin(BoutonAssistantControle(), QStringLiteral("AssistantSaisieAppreciation"));
 }
 
 void TOvSkinCustomPanelTitre::PrendrePolice(TOvbsSkinData& ASkinData, int ANumero, bool AAvecCouleur) {

@@ -68,9 +68,46 @@ public:
     bool BoutonConfigurationEnabled() const;
     void SetBoutonConfigurationEnabled(bool AValeur);
 
+    // The other standard buttons; the toggle ones stay pressed until
+    // clicked again (full screen 5, pin 1, contact 3, photo 2, assistant 4,
+    // lesson switch 1).
+    bool BoutonPleinEcran() const { return FBoutonPleinEcran != nullptr; }
+    void SetBoutonPleinEcran(bool AValeur);
+    // The maximise button and the restore button that shares its place.
+    bool BoutonMaximiser() const { return FBoutonMaximiser != nullptr; }
+    void SetBoutonMaximiser(bool AValeur);
+    void AfficherBoutonMaximiser(bool AMaximiser);
+    bool BoutonPunaise() const { return FBoutonPunaise != nullptr; }
+    void SetBoutonPunaise(bool AValeur);
+    bool BoutonContact() const { return FBoutonContact != nullptr; }
+    void SetBoutonContact(bool AValeur);
+    bool BoutonPhoto() const { return FBoutonPhoto != nullptr; }
+    void SetBoutonPhoto(bool AValeur);
+    bool BoutonAssistant() const { return FBoutonAssistant != nullptr; }
+    void SetBoutonAssistant(bool AValeur);
+    bool BasculeCours() const { return FBasculeCours != nullptr; }
+    void SetBasculeCours(bool AValeur);
+    bool AfficherCoursSelection() const { return FAfficherCoursSelection; }
+    void SetAfficherCoursSelection(bool AValeur);
+    TOvFlatBoutonImage* BoutonPleinEcranControle() const { return FBoutonPleinEcran.get(); }
+    TOvFlatBoutonImage* BoutonMaximiserControle() const { return FBoutonMaximiser.get(); }
+    TOvFlatBoutonImage* BoutonRestaurerControle() const { return FBoutonRestaurer.get(); }
+    TOvFlatBoutonImage* BoutonPunaiseControle() const { return FBoutonPunaise.get(); }
+    TOvFlatBoutonImage* BoutonContactControle() const { return FBoutonContact.get(); }
+    TOvFlatBoutonImage* BoutonPhotoControle() const { return FBoutonPhoto.get(); }
+    TOvFlatBoutonImage* BoutonAssistantControle() const { return FBoutonAssistant.get(); }
+    TOvFlatBoutonImage* BasculeCoursControle() const { return FBasculeCours.get(); }
+
     TNotifyEvent OnFermerClick;
     TNotifyEvent OnConfigurationClick;
     TNotifyEvent OnAideClick;
+    TNotifyEvent OnPleinEcranClick;
+    TNotifyEvent OnMaximiserClick;
+    TNotifyEvent OnPunaiseClick;
+    TNotifyEvent OnContactClick;
+    TNotifyEvent OnPhotoClick;
+    TNotifyEvent OnAssistantClick;
+    TNotifyEvent OnBasculeCoursClick;
     TChangementHauteurTitreEvent SurHauteurChange;
     // Set when the band belongs to a form that streams it itself.
     bool Incorpore = false;
@@ -98,12 +135,21 @@ protected:
     virtual void ChargerImageBoutonAide();
     virtual void ChargerImageBoutonFermer();
     virtual void ChargerImageBoutonConfiguration();
+    virtual void ChargerImageBoutonAssistant();
+    virtual void ChargerImageBoutonPleinEcran();
+    virtual void ChargerImageBoutonPhoto();
+    virtual void ChargerImageBoutonPunaise();
+    virtual void ChargerImageBoutonContact();
 
     void Paint() override;
     void Resize() override;
 
 private:
     std::unique_ptr<TOvFlatBoutonImage> CreerBouton(TNotifyEvent TOvCustomPanelTitre::*AEvenement);
+    // Shows or frees a standard button (a toggle one when AGroupe > 0).
+    void PoserBouton(std::unique_ptr<TOvFlatBoutonImage>& ABouton, bool AValeur,
+                     TNotifyEvent TOvCustomPanelTitre::*AEvenement, int AGroupe, void (TOvCustomPanelTitre::*AImage)());
+    void ChargerImage(TOvFlatBoutonImage* ABouton, const QString& ANom);
     int HauteurLibelle();
 
     QString FCaption;
@@ -117,6 +163,15 @@ private:
     std::unique_ptr<TOvFlatBoutonImage> FBoutonFermer;
     std::unique_ptr<TOvFlatBoutonImage> FBoutonConfiguration;
     std::unique_ptr<TOvFlatBoutonImage> FBoutonAide;
+    std::unique_ptr<TOvFlatBoutonImage> FBoutonPleinEcran;
+    std::unique_ptr<TOvFlatBoutonImage> FBoutonMaximiser;
+    std::unique_ptr<TOvFlatBoutonImage> FBoutonRestaurer;
+    std::unique_ptr<TOvFlatBoutonImage> FBoutonPunaise;
+    std::unique_ptr<TOvFlatBoutonImage> FBoutonContact;
+    std::unique_ptr<TOvFlatBoutonImage> FBoutonPhoto;
+    std::unique_ptr<TOvFlatBoutonImage> FBoutonAssistant;
+    std::unique_ptr<TOvFlatBoutonImage> FBasculeCours;
+    bool FAfficherCoursSelection = true;
     std::vector<std::pair<QString, std::unique_ptr<TOvFlatBoutonImage>>> FBoutonsPerso;
     vcl::TRect FRectLibelle;
     bool FEllipse = false;
@@ -141,6 +196,11 @@ protected:
     void ChargerImageBoutonAide() override;
     void ChargerImageBoutonFermer() override;
     void ChargerImageBoutonConfiguration() override;
+    void ChargerImageBoutonAssistant() override;
+    void ChargerImageBoutonPleinEcran() override;
+    void ChargerImageBoutonPhoto() override;
+    void ChargerImageBoutonPunaise() override;
+    void ChargerImageBoutonContact() override;
     void Paint() override;
     // Takes the skin font of that slot as the caption font (name, size,
     // colour and style).

@@ -31,6 +31,33 @@ TEST_F(PanelTitre, StandardButtonsStandFromTheRight) {
     EXPECT_EQ(Bande.BoutonFermerControle()->Width(), 18);
 }
 
+TEST_F(PanelTitre, RestoreButtonSharesThePlaceOfMaximise) {
+    Bande.SetBoutonFermer(true);
+    Bande.SetBoutonMaximiser(true);
+    Bande.SetBoutonConfiguration(true);
+    EXPECT_EQ(Bande.BoutonMaximiserControle()->Left(), 248);
+    EXPECT_EQ(Bande.BoutonConfigurationControle()->Left(), 222);
+    Bande.AfficherBoutonMaximiser(false);
+    EXPECT_FALSE(Bande.BoutonMaximiserControle()->Visible());
+    EXPECT_TRUE(Bande.BoutonRestaurerControle()->Visible());
+    EXPECT_EQ(Bande.BoutonRestaurerControle()->Left(), 248);
+    EXPECT_EQ(Bande.BoutonConfigurationControle()->Left(), 222);
+}
+
+TEST_F(PanelTitre, LessonSwitchTurnsTheSelectionDisplayOver) {
+    int clics = 0;
+    Bande.OnBasculeCoursClick = [&](vcl::TCustomControl*) {
+        ++clics;
+        EXPECT_FALSE(Bande.AfficherCoursSelection());
+    };
+    Bande.SetBasculeCours(true);
+    TOvFlatBoutonImage* b = Bande.BasculeCoursControle();
+    EXPECT_FALSE(b->EstEnfonce());
+    b->OnClick(b);
+    EXPECT_EQ(clics, 1);
+    EXPECT_TRUE(b->EstEnfonce());
+}
+
 TEST_F(PanelTitre, CloseButtonExistsOnlyWhileItsPropertyIsSet) {
     int clics = 0;
     Bande.OnFermerClick = [&](vcl::TCustomControl*) { ++clics; };
