@@ -1,15 +1,13 @@
 // Grading periods attached to levels: attaching through the level-period
-// relation service (a stand-in here), and whether a class or a group spread
-// over several levels is attached.
+// relation service, and whether a class or a group spread over several levels
+// is attached.
 
 #include "services/grades/KorRelationNiveauPeriodeNotation.h"
 
-#include "core/invocation/SerialisationAuto.h"
 #include "model/tables/TableAmb_Groupe.h"
 #include "model/tables/TableAmb_RelationGroupeComposante.h"
 #include "model/tables/TableAmb_RelationNiveauPeriodeNotation.h"
-#include "services/grades/IServiceRelationNiveauPeriodeNotation.h"
-#include "store/commands/ServiceAmberon.h"
+#include "services/grades/ImplServiceAmb_RelationNiveauPeriodeNotation.h"
 #include "tests/services/grades/BaseMoyennes.h"
 
 #include <gtest/gtest.h>
@@ -20,43 +18,11 @@ namespace K = vsm::KorRelationNiveauPeriodeNotation;
 
 namespace {
 
-// Writes the relations straight into the table.
-class TServiceNiveauPeriodeEssai : public TServiceAmberon, public IServiceRelationNiveauPeriodeNotation {
-    VSM_INTERFACES(TServiceAmberon, IServiceRelationNiveauPeriodeNotation)
-public:
-    TServiceNiveauPeriodeEssai(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase)
-        : TServiceAmberon(AListe, ABase, nullptr), FTable(ABase->GetTableDeClasse<TXiRelationNiveauPeriodeNotation>()) {
-    }
-
-    void CreerSurModele(TypeRelationNiveauPeriodeNotation& ARelation, uint32_t& ANumeroCree) override {
-        ANumeroCree = FTable->Creer(ARelation);
-    }
-    void Creer(uint32_t APeriode, uint32_t ANiveau, uint32_t& ANumeroCree) override {
-        ++Creations;
-        TypeRelationNiveauPeriodeNotation r;
-        FTable->InitialiserArticle(r);
-        r.NumeroPeriodeNotation = APeriode;
-        r.NumeroNiveau = ANiveau;
-        CreerSurModele(r, ANumeroCree);
-    }
-    void Supprimer(uint32_t ANumero) override { FTable->Supprimer(ANumero); }
-
-    int Creations = 0;
-
-protected:
-    void DeclarerProxies() override {
-        AjouterProxyGenerique(CreerInfoServiceInvocable<IServiceRelationNiveauPeriodeNotation>());
-    }
-
-private:
-    TXiRelationNiveauPeriodeNotation* FTable;
-};
-
 class NiveauxDePeriode : public ::testing::Test, public TBaseMoyennes {
 protected:
     void SetUp() override {
         Installer();
-        FService = CreerService<TServiceNiveauPeriodeEssai>(&FProxies, &FBase);
+        CreerService<TServiceRelationNiveauPeriodeNotation>(&FProxies, &FBase, nullptr);
         FSeconde = Niveau("2NDE");
         // The 3B class moves to another level; a user period of its own.
         TypeClasse c;
@@ -86,7 +52,9 @@ protected:
     // Ranks in name order: 3A, 3B; the group alone.
     static constexpr uint32_t cRang3A = 1, cRang3B = 2, cRangGroupe = 1;
 
-    TServiceNiveauPeriodeEssai* FService = nullptr;
+    // The level relations there are, all periods together.
+    uint32_t Relations() { return FBase.Xi<TXiRelationNiveauPeriodeNotation>().NombreArticles(); }
+
     uint32_t FSeconde = 0, FBlanc = 0, FGroupe = 0;
 };
 
@@ -98,12 +66,12 @@ TEST_F(NiveauxDePeriode, AGroupOverTwoLevelsGetsBothAndIsPartlyAttachedBefore) {
     EXPECT_EQ(K::EtatAssociationClasse(FBlanc, cRang3B), 1u);
     EXPECT_EQ(K::EtatAssociationGroupe(FBlanc, cRangGroupe), K::cAssociationPartielle);
     // Only the missing level is created.
-    FService->Creations = 0;
+    const uint32_t avant = Relations();
     EXPECT_TRUE(K::AssocierPeriodeClasseOuGroupe(0, cRangGroupe, FBlanc));
-    EXPECT_EQ(FService->Creations, 1);
+    EXPECT_EQ(Relations(), avant + 1);
     EXPECT_EQ(K::EtatAssociationPourPeriode(FBlanc, 0, cRangGroupe), 0u);
     EXPECT_TRUE(K::AssocierPeriodeGroupe(cRangGroupe, FBlanc)); // nothing left to create
-    EXPECT_EQ(FService->Creations, 1);
+    EXPECT_EQ(Relations(), avant + 1);
     FBase.Xi<TXiPeriodeNotation>().GestionCourant()->Acceder(FBlanc);
     EXPECT_TRUE(K::PeriodeAssocieeAUnNiveau());
     // Detaching.
@@ -121,7 +89,7 @@ TEST_F(NiveauxDePeriode, RefusalsAndBuiltInPeriods) {
     EXPECT_FALSE(K::AssocierPeriodeClasse(cRang3A, FBlanc));
     EXPECT_FALSE(K::AssocierPeriodeClasse(0, FBlanc));
     EXPECT_FALSE(K::AssocierPeriodeClasse(cRang3B, 0));
-    EXPECT_EQ(FService->Creations, 0);
+    EXPECT_EQ(Relations(), 0u);
     // A built-in period is never to attach.
     EXPECT_EQ(K::EtatAssociationClasse(FP.at("T1"), cRang3B), 0u);
     EXPECT_EQ(K::EtatAssociationGroupe(0, cRangGroupe), 0u);
