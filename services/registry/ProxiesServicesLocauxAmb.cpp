@@ -4,9 +4,12 @@
 #include "services/grades/ImplServiceAmb_Evaluation.h"
 #include "services/grades/ImplServiceAmb_EvaluationHistorique.h"
 #include "services/grades/ImplServiceAmb_NoteDEleve.h"
+#include "services/grades/ImplServiceAmb_PeriodeNotation.h"
 #include "services/grades/ImplServiceAmb_RelationDevoirService.h"
 #include "services/grades/ImplServiceAmb_RelationEvaluationEleve.h"
 #include "services/grades/ImplServiceAmb_RelationEvaluationSousItem.h"
+#include "services/grades/ImplServiceAmb_RelationNiveauPeriodeNotation.h"
+#include "services/grades/ImplServiceAmb_RelationPeriodeNotationEleve.h"
 #include "services/grades/ImplServiceAmb_RelationPeriodeNotationService.h"
 #include "services/people/ImplServiceAmb_Civilite.h"
 #include "services/people/ImplServiceAmb_Coordonnees.h"
@@ -63,13 +66,16 @@ const TCreationServiceLocal CAutresServices[] = {
     VSM_SERVICE(TServiceEvaluationHistorique),
     VSM_SERVICE(TServiceGroupe),
     VSM_SERVICE(TServiceNoteDEleve),
+    VSM_SERVICE(TServicePeriodeNotation),
     VSM_SERVICE(TServiceProfesseur),
     VSM_SERVICE(TServiceProfesseurGEP),
     VSM_SERVICE(TServiceProfesseurHistorique),
     VSM_SERVICE(TServiceRelationDevoirService),
     VSM_SERVICE(TServiceRelationEvaluationEleve),
     VSM_SERVICE(TServiceRelationEvaluationSousItem),
+    VSM_SERVICE(TServiceRelationNiveauPeriodeNotation),
     VSM_SERVICE(TServiceRelationPeriodeNotationClasse),
+    VSM_SERVICE(TServiceRelationPeriodeNotationEleve),
     VSM_SERVICE(TServiceRelationPeriodeNotationService),
     VSM_SERVICE(TServiceRelationPersonnelRessource),
     VSM_SERVICE(TServiceRelationProfAHE),
