@@ -65,6 +65,7 @@
 #include "model/queries/Requetes_Classe.h"
 #include "model/queries/Requetes_Coefficient.h"
 #include "model/queries/Requetes_Conseils.h"
+#include "model/queries/Requetes_Contrat.h"
 #include "model/queries/Requetes_Coordonnees.h"
 #include "model/queries/Requetes_Cours.h"
 #include "model/queries/Requetes_CoursDEleve.h"
@@ -109,10 +110,12 @@
 #include "model/queries/Requetes_SaisiePrecision.h"
 #include "model/queries/Requetes_Salle.h"
 #include "model/queries/Requetes_Sconet.h"
+#include "model/queries/Requetes_SessionDeStage.h"
 #include "model/queries/Requetes_SessionsConseil.h"
 #include "model/queries/Requetes_ServiceGEP.h"
 #include "model/queries/Requetes_ServiceNotation.h"
 #include "model/queries/Requetes_Site.h"
+#include "model/queries/Requetes_Stage.h"
 #include "model/queries/Requetes_StatsUtilisateurInternet.h"
 #include "model/queries/Requetes_StatutEleve.h"
 #include "model/queries/Requetes_StructuresGEP.h"
@@ -167,6 +170,7 @@
 #include "model/tables/TableAmb_Communication.h"
 #include "model/tables/TableAmb_CompagnieAssurance.h"
 #include "model/tables/TableAmb_ConseilDeClasse.h"
+#include "model/tables/TableAmb_Contrat.h"
 #include "model/tables/TableAmb_ControleDemiPension.h"
 #include "model/tables/TableAmb_ConvocationConseil.h"
 #include "model/tables/TableAmb_Coordonnees.h"
@@ -176,6 +180,8 @@
 #include "model/tables/TableAmb_Cours.h"
 #include "model/tables/TableAmb_CoursGenantSession.h"
 #include "model/tables/TableAmb_CoursPrevisionnel.h"
+#include "model/tables/TableAmb_DatesSession.h"
+#include "model/tables/TableAmb_DatesStage.h"
 #include "model/tables/TableAmb_Departement.h"
 #include "model/tables/TableAmb_Devoir.h"
 #include "model/tables/TableAmb_Discipline.h"
@@ -227,6 +233,7 @@
 #include "model/tables/TableAmb_Mutuelle.h"
 #include "model/tables/TableAmb_Niveau.h"
 #include "model/tables/TableAmb_NoteDEleve.h"
+#include "model/tables/TableAmb_OffreDeStage.h"
 #include "model/tables/TableAmb_Option.h"
 #include "model/tables/TableAmb_OrientationEleve.h"
 #include "model/tables/TableAmb_PartieDeClasse.h"
@@ -281,6 +288,10 @@
 #include "model/tables/TableAmb_RelationRessourceEleve.h"
 #include "model/tables/TableAmb_RelationSalles.h"
 #include "model/tables/TableAmb_RelationServicePrevisionnelMatiereMEF.h"
+#include "model/tables/TableAmb_RelationSessionDeStageRessource.h"
+#include "model/tables/TableAmb_RelationStageMaitreDeStage.h"
+#include "model/tables/TableAmb_RelationStagePeriodeNotation.h"
+#include "model/tables/TableAmb_RelationStageProfesseur.h"
 #include "model/tables/TableAmb_RelationStructureMatiereMEF.h"
 #include "model/tables/TableAmb_RelationStructureServiceClassePrev.h"
 #include "model/tables/TableAmb_Rencontre.h"
@@ -293,11 +304,13 @@
 #include "model/tables/TableAmb_ServiceGEP.h"
 #include "model/tables/TableAmb_ServicePrevisionnel.h"
 #include "model/tables/TableAmb_SessionConseil.h"
+#include "model/tables/TableAmb_SessionDeStage.h"
 #include "model/tables/TableAmb_SessionRencontre.h"
 #include "model/tables/TableAmb_SiegeSocial.h"
 #include "model/tables/TableAmb_Site.h"
 #include "model/tables/TableAmb_Situation.h"
 #include "model/tables/TableAmb_SousMatiere.h"
+#include "model/tables/TableAmb_Stage.h"
 #include "model/tables/TableAmb_StatsUtilisateurInternet.h"
 #include "model/tables/TableAmb_StatutEleve.h"
 #include "model/tables/TableAmb_StructureClassePrev.h"
@@ -791,6 +804,16 @@ void TBaseXiAmb::CreerRequetes() {
         &Xi<TXiAutorisationProfesseur>(), &Xi<TXiAutorisationPersonnel>(), &ParametresConfiguration()));
 
     // Internships
+    AjouterRequetes(new TRequetesContrat(this, &Xi<TXiClasse>(), &Xi<TXiContrat>(), &Xi<TXiDivisionGEP>(),
+                                         &Xi<TXiGroupe>(), &Xi<TXiRelationGroupeComposante>()));
+    AjouterRequetes(new TRequetesSessionDeStage(this, &Xi<TXiSessionDeStage>(), &Xi<TXiDatesSession>(),
+                                                &ParametresAnnee()));
+    AjouterRequetes(new TRequetesStage(
+        this, &Xi<TXiStage>(), &Xi<TXiSessionDeStage>(), &Xi<TXiRelationStageMaitreDeStage>(),
+        &Xi<TXiRelationStageProfesseur>(), &Xi<TXiDatesStage>(), &Requetes<TRequetesEleve>(),
+        &Xi<TXiRelationSessionDeStageRessource>(), &Xi<TXiEleve>(), &ParametresAnnee(),
+        &Requetes<TRequetesEquipePedagogique>(), &Requetes<TRequetesGroupe>(), &Xi<TXiRelationStagePeriodeNotation>(),
+        &Requetes<TRequetesBulletin>(), &Requetes<TRequetesClasse>(), &Xi<TXiOffreDeStage>(), &Xi<TXiDatesSession>()));
 }
 
 void TBaseXiAmb::CreerRequetesVisu() {
