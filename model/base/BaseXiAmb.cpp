@@ -61,10 +61,12 @@
 #include "model/queries/Requetes_Brevet.h"
 #include "model/queries/Requetes_Bulletin.h"
 #include "model/queries/Requetes_CacheOccupation.h"
+#include "model/queries/Requetes_CalculDisponibilite.h"
 #include "model/queries/Requetes_CalculMoyenne.h"
 #include "model/queries/Requetes_Classe.h"
 #include "model/queries/Requetes_Coefficient.h"
 #include "model/queries/Requetes_Conseils.h"
+#include "model/queries/Requetes_Contraintes.h"
 #include "model/queries/Requetes_Contrat.h"
 #include "model/queries/Requetes_Coordonnees.h"
 #include "model/queries/Requetes_Cours.h"
@@ -73,6 +75,7 @@
 #include "model/queries/Requetes_CoursPrevisionnel.h"
 #include "model/queries/Requetes_Devoir.h"
 #include "model/queries/Requetes_Dispense.h"
+#include "model/queries/Requetes_Disponibilite.h"
 #include "model/queries/Requetes_Domaines.h"
 #include "model/queries/Requetes_Eleve.h"
 #include "model/queries/Requetes_EmploiDuTemps.h"
@@ -170,6 +173,8 @@
 #include "model/tables/TableAmb_Communication.h"
 #include "model/tables/TableAmb_CompagnieAssurance.h"
 #include "model/tables/TableAmb_ConseilDeClasse.h"
+#include "model/tables/TableAmb_ContraintesClasse.h"
+#include "model/tables/TableAmb_ContraintesProfesseur.h"
 #include "model/tables/TableAmb_Contrat.h"
 #include "model/tables/TableAmb_ControleDemiPension.h"
 #include "model/tables/TableAmb_ConvocationConseil.h"
@@ -185,6 +190,7 @@
 #include "model/tables/TableAmb_Departement.h"
 #include "model/tables/TableAmb_Devoir.h"
 #include "model/tables/TableAmb_Discipline.h"
+#include "model/tables/TableAmb_Disponibilite.h"
 #include "model/tables/TableAmb_DivisionGEP.h"
 #include "model/tables/TableAmb_Eleve.h"
 #include "model/tables/TableAmb_EleveGEP.h"
@@ -755,6 +761,17 @@ void TBaseXiAmb::CreerRequetes() {
                                                    &Xi<TXiClassePrev>()));
     AjouterRequetes(new TRequetesEtiquetteCours(this, &Xi<TXiEtiquetteCours>(), &Xi<TXiCours>(),
                                                 &Requetes<TRequetesSubstituts>()));
+    AjouterRequetes(new TRequetesCalculDisponibilite(
+        this, &Xi<TXiDisponibilite>(), &Xi<TXiCours>(), &Xi<TXiRelationCoursRessource>(), &Xi<TXiSalle>(),
+        &Xi<TXiRelationSalles>(), &Xi<TXiPartieDeClasse>(), &ParametresAnnee(), &ParametresGrille(),
+        &Requetes<TRequetesSubstituts>(), &Requetes<TRequetesRessource>(), &Requetes<TRequetesCoursDeRessource>()));
+    AjouterRequetes(new TRequetesContraintes(this, &Xi<TXiProfesseur>(), &Xi<TXiContraintesProfesseur>(),
+                                             &Xi<TXiClasse>(), &Xi<TXiContraintesClasse>(), &Xi<TXiPartieDeClasse>(),
+                                             &Xi<TXiGroupe>(), &Xi<TXiSalle>()));
+    AjouterRequetes(new TRequetesDisponibilite(this, &Xi<TXiProfesseur>(), &Xi<TXiClasse>(), &Xi<TXiSalle>(),
+                                               &Xi<TXiCours>(), &Xi<TXiDisponibilite>(), &Xi<TXiPartieDeClasse>(),
+                                               &Xi<TXiRelationSalles>(), &ParametresAnnee(),
+                                               &Requetes<TRequetesDomaines>()));
 
     // Staff and inspectors
     AjouterRequetes(new TRequetesInspecteur(this, &Xi<TXiDiscipline>(), &Xi<TXiInspecteurPedagogique>(),
