@@ -61,10 +61,13 @@
 #include "model/queries/Requetes_Brevet.h"
 #include "model/queries/Requetes_Bulletin.h"
 #include "model/queries/Requetes_CacheOccupation.h"
+#include "model/queries/Requetes_CalculDisponibilite.h"
 #include "model/queries/Requetes_CalculMoyenne.h"
 #include "model/queries/Requetes_Classe.h"
 #include "model/queries/Requetes_Coefficient.h"
 #include "model/queries/Requetes_Conseils.h"
+#include "model/queries/Requetes_Contraintes.h"
+#include "model/queries/Requetes_Contrat.h"
 #include "model/queries/Requetes_Coordonnees.h"
 #include "model/queries/Requetes_Cours.h"
 #include "model/queries/Requetes_CoursDEleve.h"
@@ -72,6 +75,7 @@
 #include "model/queries/Requetes_CoursPrevisionnel.h"
 #include "model/queries/Requetes_Devoir.h"
 #include "model/queries/Requetes_Dispense.h"
+#include "model/queries/Requetes_Disponibilite.h"
 #include "model/queries/Requetes_Domaines.h"
 #include "model/queries/Requetes_Eleve.h"
 #include "model/queries/Requetes_EmploiDuTemps.h"
@@ -109,10 +113,12 @@
 #include "model/queries/Requetes_SaisiePrecision.h"
 #include "model/queries/Requetes_Salle.h"
 #include "model/queries/Requetes_Sconet.h"
+#include "model/queries/Requetes_SessionDeStage.h"
 #include "model/queries/Requetes_SessionsConseil.h"
 #include "model/queries/Requetes_ServiceGEP.h"
 #include "model/queries/Requetes_ServiceNotation.h"
 #include "model/queries/Requetes_Site.h"
+#include "model/queries/Requetes_Stage.h"
 #include "model/queries/Requetes_StatsUtilisateurInternet.h"
 #include "model/queries/Requetes_StatutEleve.h"
 #include "model/queries/Requetes_StructuresGEP.h"
@@ -167,6 +173,9 @@
 #include "model/tables/TableAmb_Communication.h"
 #include "model/tables/TableAmb_CompagnieAssurance.h"
 #include "model/tables/TableAmb_ConseilDeClasse.h"
+#include "model/tables/TableAmb_ContraintesClasse.h"
+#include "model/tables/TableAmb_ContraintesProfesseur.h"
+#include "model/tables/TableAmb_Contrat.h"
 #include "model/tables/TableAmb_ControleDemiPension.h"
 #include "model/tables/TableAmb_ConvocationConseil.h"
 #include "model/tables/TableAmb_Coordonnees.h"
@@ -176,9 +185,12 @@
 #include "model/tables/TableAmb_Cours.h"
 #include "model/tables/TableAmb_CoursGenantSession.h"
 #include "model/tables/TableAmb_CoursPrevisionnel.h"
+#include "model/tables/TableAmb_DatesSession.h"
+#include "model/tables/TableAmb_DatesStage.h"
 #include "model/tables/TableAmb_Departement.h"
 #include "model/tables/TableAmb_Devoir.h"
 #include "model/tables/TableAmb_Discipline.h"
+#include "model/tables/TableAmb_Disponibilite.h"
 #include "model/tables/TableAmb_DivisionGEP.h"
 #include "model/tables/TableAmb_Eleve.h"
 #include "model/tables/TableAmb_EleveGEP.h"
@@ -227,6 +239,7 @@
 #include "model/tables/TableAmb_Mutuelle.h"
 #include "model/tables/TableAmb_Niveau.h"
 #include "model/tables/TableAmb_NoteDEleve.h"
+#include "model/tables/TableAmb_OffreDeStage.h"
 #include "model/tables/TableAmb_Option.h"
 #include "model/tables/TableAmb_OrientationEleve.h"
 #include "model/tables/TableAmb_PartieDeClasse.h"
@@ -281,6 +294,10 @@
 #include "model/tables/TableAmb_RelationRessourceEleve.h"
 #include "model/tables/TableAmb_RelationSalles.h"
 #include "model/tables/TableAmb_RelationServicePrevisionnelMatiereMEF.h"
+#include "model/tables/TableAmb_RelationSessionDeStageRessource.h"
+#include "model/tables/TableAmb_RelationStageMaitreDeStage.h"
+#include "model/tables/TableAmb_RelationStagePeriodeNotation.h"
+#include "model/tables/TableAmb_RelationStageProfesseur.h"
 #include "model/tables/TableAmb_RelationStructureMatiereMEF.h"
 #include "model/tables/TableAmb_RelationStructureServiceClassePrev.h"
 #include "model/tables/TableAmb_Rencontre.h"
@@ -293,11 +310,13 @@
 #include "model/tables/TableAmb_ServiceGEP.h"
 #include "model/tables/TableAmb_ServicePrevisionnel.h"
 #include "model/tables/TableAmb_SessionConseil.h"
+#include "model/tables/TableAmb_SessionDeStage.h"
 #include "model/tables/TableAmb_SessionRencontre.h"
 #include "model/tables/TableAmb_SiegeSocial.h"
 #include "model/tables/TableAmb_Site.h"
 #include "model/tables/TableAmb_Situation.h"
 #include "model/tables/TableAmb_SousMatiere.h"
+#include "model/tables/TableAmb_Stage.h"
 #include "model/tables/TableAmb_StatsUtilisateurInternet.h"
 #include "model/tables/TableAmb_StatutEleve.h"
 #include "model/tables/TableAmb_StructureClassePrev.h"
@@ -742,6 +761,17 @@ void TBaseXiAmb::CreerRequetes() {
                                                    &Xi<TXiClassePrev>()));
     AjouterRequetes(new TRequetesEtiquetteCours(this, &Xi<TXiEtiquetteCours>(), &Xi<TXiCours>(),
                                                 &Requetes<TRequetesSubstituts>()));
+    AjouterRequetes(new TRequetesCalculDisponibilite(
+        this, &Xi<TXiDisponibilite>(), &Xi<TXiCours>(), &Xi<TXiRelationCoursRessource>(), &Xi<TXiSalle>(),
+        &Xi<TXiRelationSalles>(), &Xi<TXiPartieDeClasse>(), &ParametresAnnee(), &ParametresGrille(),
+        &Requetes<TRequetesSubstituts>(), &Requetes<TRequetesRessource>(), &Requetes<TRequetesCoursDeRessource>()));
+    AjouterRequetes(new TRequetesContraintes(this, &Xi<TXiProfesseur>(), &Xi<TXiContraintesProfesseur>(),
+                                             &Xi<TXiClasse>(), &Xi<TXiContraintesClasse>(), &Xi<TXiPartieDeClasse>(),
+                                             &Xi<TXiGroupe>(), &Xi<TXiSalle>()));
+    AjouterRequetes(new TRequetesDisponibilite(this, &Xi<TXiProfesseur>(), &Xi<TXiClasse>(), &Xi<TXiSalle>(),
+                                               &Xi<TXiCours>(), &Xi<TXiDisponibilite>(), &Xi<TXiPartieDeClasse>(),
+                                               &Xi<TXiRelationSalles>(), &ParametresAnnee(),
+                                               &Requetes<TRequetesDomaines>()));
 
     // Staff and inspectors
     AjouterRequetes(new TRequetesInspecteur(this, &Xi<TXiDiscipline>(), &Xi<TXiInspecteurPedagogique>(),
@@ -791,6 +821,16 @@ void TBaseXiAmb::CreerRequetes() {
         &Xi<TXiAutorisationProfesseur>(), &Xi<TXiAutorisationPersonnel>(), &ParametresConfiguration()));
 
     // Internships
+    AjouterRequetes(new TRequetesContrat(this, &Xi<TXiClasse>(), &Xi<TXiContrat>(), &Xi<TXiDivisionGEP>(),
+                                         &Xi<TXiGroupe>(), &Xi<TXiRelationGroupeComposante>()));
+    AjouterRequetes(new TRequetesSessionDeStage(this, &Xi<TXiSessionDeStage>(), &Xi<TXiDatesSession>(),
+                                                &ParametresAnnee()));
+    AjouterRequetes(new TRequetesStage(
+        this, &Xi<TXiStage>(), &Xi<TXiSessionDeStage>(), &Xi<TXiRelationStageMaitreDeStage>(),
+        &Xi<TXiRelationStageProfesseur>(), &Xi<TXiDatesStage>(), &Requetes<TRequetesEleve>(),
+        &Xi<TXiRelationSessionDeStageRessource>(), &Xi<TXiEleve>(), &ParametresAnnee(),
+        &Requetes<TRequetesEquipePedagogique>(), &Requetes<TRequetesGroupe>(), &Xi<TXiRelationStagePeriodeNotation>(),
+        &Requetes<TRequetesBulletin>(), &Requetes<TRequetesClasse>(), &Xi<TXiOffreDeStage>(), &Xi<TXiDatesSession>()));
 }
 
 void TBaseXiAmb::CreerRequetesVisu() {
