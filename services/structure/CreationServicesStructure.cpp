@@ -2,6 +2,9 @@
 
 #include "services/structure/ImplServiceAmb_Classe.h"
 #include "services/structure/ImplServiceAmb_Groupe.h"
+#include "services/structure/ImplServiceAmb_PartieDeClasse.h"
+#include "services/structure/ImplServiceAmb_Partition.h"
+#include "services/structure/ImplServiceAmb_RelationPartiesDeClasse.h"
 #include "services/structure/ImplServiceAmb_RelationPeriodeNotationClasse.h"
 #include "services/structure/ImplServiceAmb_RelationRessourceEleve.h"
 #include "services/structure/ImplServiceAmb_Service.h"
@@ -14,6 +17,9 @@ void CreerServicesStructure(TListeProxiesServicesInvocables* AListeProxies, TBas
     CreerService<TServiceRelationRessourceEleveAmb>(AListeProxies, ABase, ANetBase);
     CreerService<TServiceGroupe>(AListeProxies, ABase, ANetBase);
     CreerService<TServiceService>(AListeProxies, ABase, ANetBase);
+    CreerService<TServicePartition>(AListeProxies, ABase, ANetBase);
+    CreerService<TServicePartieDeClasse>(AListeProxies, ABase, ANetBase);
+    CreerService<TServiceRelationPartiesDeClasse>(AListeProxies, ABase, ANetBase);
 }
 
 } // namespace vsm

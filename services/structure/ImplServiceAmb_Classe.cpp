@@ -7,10 +7,15 @@
 #include "model/tables/TableAmb_ContraintesClasse.h"
 #include "model/tables/TableAmb_Evaluation.h"
 #include "model/tables/TableAmb_Niveau.h"
+#include "model/tables/TableAmb_PartieDeClasse.h"
+#include "model/tables/TableAmb_Partition.h"
 #include "model/tables/TableAmb_PeriodeNotation.h"
 #include "model/tables/TableAmb_RelationPeriodeNotationClasse.h"
 #include "services/grades/IServiceCoefficientGeneral.h"
 #include "services/grades/IServiceEvaluation.h"
+#include "model/settings/ParametresConfiguration.h"
+#include "services/structure/IServicePartieDeClasse.h"
+#include "services/structure/IServicePartition.h"
 #include "services/structure/IServiceRelationPeriodeNotationClasse.h"
 #include "services/structure/ServicesStructure.h"
 
@@ -168,10 +173,27 @@ void TServiceClasse::Supprimer(uint32_t ANumeroClasse) {
             ServiceRequis<IServiceEvaluation>(ListeProxies())
                 ->SupprimerTableau(std::vector<uint32_t>(evaluations.begin(), evaluations.end()), OOT_ContinuerSiErreur);
 
-        // Still left to their services once they exist: correspondences, the
-        // move of the class's history to a class-history record, class-subject
-        // constraints, availabilities, partitions and class parts,
-        // subject-flexibility, class-subject and group-component relations,
+        // Correspondences, the move of the class's history to a class-history
+        // record, class-subject constraints and availabilities: their services
+        // do not exist yet.
+
+        // The partitions with their parts, then the parts without partition.
+        const bool gestionParEleves = FBaseAmb->ParametresConfiguration().GestionParEleves();
+        TCardinalDynArray partitions;
+        FBaseAmb->Xi<TXiPartition>().GetNumerosDeClasse(ANumeroClasse, partitions);
+        if (!partitions.empty())
+            ServiceRequis<IServicePartition>(ListeProxies())
+                ->SupprimerTableau(std::vector<uint32_t>(partitions.begin(), partitions.end()), gestionParEleves,
+                                   OOT_AnnulerSiErreur);
+        TCardinalDynArray parties;
+        FBaseAmb->Xi<TXiPartieDeClasse>().GetNumerosDeClasse(ANumeroClasse, parties);
+        if (!parties.empty())
+            ServiceRequis<IServicePartieDeClasse>(ListeProxies())
+                ->SupprimerTableau(std::vector<uint32_t>(parties.begin(), parties.end()), gestionParEleves,
+                                   OOT_AnnulerSiErreur);
+
+        // Still left to their services once they exist: subject-flexibility,
+        // class-subject and group-component relations,
         // the students' stays (membership-management service), class councils,
         // parent-meeting sessions, violations, publications, room-group
         // priorities, absences, staff-resource relations, optimisation

@@ -1,5 +1,6 @@
 #include "services/structure/ModulesStructure.h"
 
+#include "services/structure/ServiceAmb_GestionParties.h"
 #include "services/structure/ServiceAmb_GestionRessourcesDeleve.h"
 #include "services/structure/UtilitaireAmb_NommagePartie.h"
 
@@ -16,6 +17,7 @@ void Initialiser() {
     AnnoncerInitialisation(NomModule);
     DeclarerExceptionsGestionRessourcesDeleve();
     DeclarerExceptionNommagePartie();
+    DeclarerExceptionsGestionParties();
 }
 
 void Finaliser() {

@@ -6,8 +6,9 @@
 
 namespace vsm {
 
-// Declares the refusals of membership changes and of class-part naming, so
-// that they can be read back on the far side of a service boundary.
+// Declares the refusals of membership changes, of class-part naming and of
+// class-part links, so that they can be read back on the far side of a
+// service boundary.
 extern const TModule ModuleExceptionsStructure;
 
 } // namespace vsm

@@ -154,9 +154,9 @@ TEST_F(ServiceClasse, DeletingEveryClassKeepsTheBuiltInOne) {
     ASSERT_TRUE(r);
     IPtr<IResultatOperationTableau> partiel = Supports<IResultatOperationTableau>(r);
     ASSERT_TRUE(partiel);
-    EXPECT_EQ(V(partiel->ArticlesEnErreur()), (std::vector<uint32_t>{FClasseVide, FClasse}))
-        << "the first class still has its class part";
-    EXPECT_EQ(V(Classes().Numeros()), (std::vector<uint32_t>{FClasseVide, FClasse}));
+    EXPECT_EQ(V(partiel->ArticlesEnErreur()), (std::vector<uint32_t>{FClasseVide}))
+        << "the first class goes with its class part";
+    EXPECT_EQ(V(Classes().Numeros()), (std::vector<uint32_t>{FClasseVide}));
 }
 
 } // namespace
