@@ -35,6 +35,9 @@
 #include "services/staff/ImplServiceAmb_RelationRemplacantMatiere.h"
 #include "services/structure/ImplServiceAmb_Classe.h"
 #include "services/structure/ImplServiceAmb_Groupe.h"
+#include "services/structure/ImplServiceAmb_PartieDeClasse.h"
+#include "services/structure/ImplServiceAmb_Partition.h"
+#include "services/structure/ImplServiceAmb_RelationPartiesDeClasse.h"
 #include "services/structure/ImplServiceAmb_RelationPeriodeNotationClasse.h"
 #include "services/structure/ImplServiceAmb_RelationRessourceEleve.h"
 #include "services/structure/ImplServiceAmb_Service.h"
@@ -66,6 +69,8 @@ const TCreationServiceLocal CAutresServices[] = {
     VSM_SERVICE(TServiceEvaluationHistorique),
     VSM_SERVICE(TServiceGroupe),
     VSM_SERVICE(TServiceNoteDEleve),
+    VSM_SERVICE(TServicePartieDeClasse),
+    VSM_SERVICE(TServicePartition),
     VSM_SERVICE(TServicePeriodeNotation),
     VSM_SERVICE(TServiceProfesseur),
     VSM_SERVICE(TServiceProfesseurGEP),
@@ -74,6 +79,7 @@ const TCreationServiceLocal CAutresServices[] = {
     VSM_SERVICE(TServiceRelationEvaluationEleve),
     VSM_SERVICE(TServiceRelationEvaluationSousItem),
     VSM_SERVICE(TServiceRelationNiveauPeriodeNotation),
+    VSM_SERVICE(TServiceRelationPartiesDeClasse),
     VSM_SERVICE(TServiceRelationPeriodeNotationClasse),
     VSM_SERVICE(TServiceRelationPeriodeNotationEleve),
     VSM_SERVICE(TServiceRelationPeriodeNotationService),
