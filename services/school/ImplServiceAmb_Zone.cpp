@@ -2,14 +2,17 @@
 
 #include "core/invocation/SerialisationAuto.h"
 #include "model/base/BaseXiAmb.h"
+#include "model/tables/TableAmb_Etablissement.h"
 #include "model/tables/TableAmb_Zone.h"
 #include "services/grades/OperationTableauServices.h"
+#include "services/grades/ServiceRequis.h"
+#include "services/school/IServiceEtablissement.h"
 #include "store/commands/SerialisateurNumeroArticle.h"
 
 namespace vsm {
 
 TServiceZone::TServiceZone(TListeProxiesServicesInvocables* AListeProxies, TBaseXiAmb* ABase, TNetBase* ANetBase)
-    : TServiceAmberon(AListeProxies, ABase, ANetBase), FZones(ABase->Xi<TXiZone>()) {}
+    : TServiceAmberon(AListeProxies, ABase, ANetBase), FBaseAmb(ABase), FZones(ABase->Xi<TXiZone>()) {}
 
 void TServiceZone::DeclarerProxies() {
     IPtr<IInfoServiceInvocable> info = CreerInfoServiceInvocable<IServiceZone>();
@@ -46,9 +49,15 @@ void TServiceZone::Modifier(uint32_t ANumeroZone, TypeZone& AZone) {
 void TServiceZone::Supprimer(uint32_t ANumeroZone, bool /*AForcerSiParDefaut*/) {
     VerifierArticleSupprimable(&FZones, ANumeroZone);
     ExecuterEnTransaction([&] {
-        // The establishments, then the student orientations, of the zone lose
-        // it through their own services once those exist; until then a zone
-        // still used is refused by the store and nothing changes.
+        const TCardinalDynArray etablissements = FBaseAmb->Xi<TXiEtablissement>().NumerosDeLaZone(ANumeroZone);
+        if (!etablissements.empty()) {
+            IPtr<IServiceEtablissement> service = ServiceRequis<IServiceEtablissement>(ListeProxies());
+            for (uint32_t etablissement : etablissements)
+                service->ModifierZone(etablissement, 0);
+        }
+        // The student orientations of the zone lose it through their own
+        // service once it exists; until then a zone still named by one is
+        // refused by the store and nothing changes.
         FZones.Supprimer(ANumeroZone);
     });
 }

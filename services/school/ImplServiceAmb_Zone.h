@@ -29,6 +29,7 @@ protected:
     void DeclarerProxies() override;
 
 private:
+    TBaseXiAmb* FBaseAmb;
     TXiZone& FZones;
 };
 
