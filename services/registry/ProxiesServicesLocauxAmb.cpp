@@ -15,6 +15,10 @@
 #include "services/people/ImplServiceAmb_Coordonnees.h"
 #include "services/people/ImplServiceAmb_CoordonneesMemoire.h"
 #include "services/people/ImplServiceAmb_Eleve.h"
+#include "services/school/ImplServiceAmb_Departement.h"
+#include "services/school/ImplServiceAmb_Etablissement.h"
+#include "services/school/ImplServiceAmb_GenreEtablissement.h"
+#include "services/school/ImplServiceAmb_Pays.h"
 #include "services/school/ImplServiceAmb_TypeDeStage.h"
 #include "services/school/ImplServiceAmb_Ville.h"
 #include "services/school/ImplServiceAmb_Violation.h"
@@ -63,14 +67,18 @@ const TCreationServiceLocal CAutresServices[] = {
     VSM_SERVICE(TServiceClasse),
     VSM_SERVICE(TServiceCoordonnees),
     VSM_SERVICE(TServiceCoordonneesMemoire),
+    VSM_SERVICE(TServiceDepartement),
     VSM_SERVICE(TServiceDevoir),
     VSM_SERVICE(TServiceEleve),
+    VSM_SERVICE(TServiceEtablissement),
     VSM_SERVICE(TServiceEvaluation),
     VSM_SERVICE(TServiceEvaluationHistorique),
+    VSM_SERVICE(TServiceGenreEtablissement),
     VSM_SERVICE(TServiceGroupe),
     VSM_SERVICE(TServiceNoteDEleve),
     VSM_SERVICE(TServicePartieDeClasse),
     VSM_SERVICE(TServicePartition),
+    VSM_SERVICE(TServicePays),
     VSM_SERVICE(TServicePeriodeNotation),
     VSM_SERVICE(TServiceProfesseur),
     VSM_SERVICE(TServiceProfesseurGEP),
