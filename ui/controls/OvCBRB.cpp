@@ -159,18 +159,14 @@ void TOvCustomCBRB::SetWordWrap(bool AValeur) {
 void TOvCustomCBRB::SetChecked(bool AValeur) {
     if (FEnDestruction || (AValeur == FChecked && FState != TCheckBoxState::cbGrayed))
         return;
-    FChecked = AValeur;
-    FState = AValeur ? TCheckBoxState::cbChecked : TCheckBoxState::cbUnchecked;
-    Invalidate();
+    SetCheckedSansEvenement(AValeur);
     NotifierChangement();
 }
 
 void TOvCustomCBRB::SetState(TCheckBoxState AValeur) {
     if (FEnDestruction)
         return;
-    FState = AValeur;
-    FChecked = AValeur == TCheckBoxState::cbChecked;
-    Invalidate();
+    SetStateSansEvenement(AValeur);
     NotifierChangement();
 }
 
