@@ -7,10 +7,12 @@
 #include "model/tables/TableAmb_Departement.h"
 #include "model/tables/TableAmb_Etablissement.h"
 #include "model/tables/TableAmb_Pays.h"
+#include "model/tables/TableAmb_Professeur.h"
 #include "model/tables/decl/Lieux.h"
 #include "platform/rtl/ComparaisonLocale.h"
 #include "services/grades/OperationTableauServices.h"
 #include "services/grades/ServiceRequis.h"
+#include "services/staff/IServiceProfesseur.h"
 #include "store/commands/SerialisateurNumeroArticle.h"
 #include "store/net/ResultatsBase.h"
 
@@ -232,9 +234,15 @@ void TServiceCoordonnees::Supprimer(uint32_t ANumeroCoordonnees) {
             break;
         }
         // The staff member, student, guardian and teacher that own the article
-        // are detached through their own services (owner, 0, no deletion):
-        // none of those services exists yet; an article still owned is
+        // are detached through their own services (owner, 0, no deletion), in
+        // that order. Only the teacher service offers it yet: the staff and
+        // guardian services do not exist, and the student service has no
+        // ModifierCoordonnees yet; an article one of those still owns is
         // refused below and nothing changes.
+        TCardinalDynArray professeurs;
+        FBase->Xi<TXiProfesseur>().GetNumerosParNumeroCoordonnees(ANumeroCoordonnees, professeurs);
+        if (professeurs.Length() > 0)
+            ServiceRequis<IServiceProfesseur>(ListeProxies())->ModifierNumeroCoordonnees(professeurs[0], 0, false);
         FCoordonnees.Supprimer(ANumeroCoordonnees);
     });
 }

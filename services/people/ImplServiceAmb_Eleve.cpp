@@ -70,6 +70,9 @@ void TServiceEleve::DeclarerProxies() {
     numero("CreerDelegue", "ANumeroClasse", &classes);
     numero("ModifierMotifDeSortie", "ANumeroMotifDeSortie", &FBase->Xi<TXiMotifDeSortie>());
     AjouterProxyGenerique(info, 10);
+
+    IPtr<IProxyServiceInvocable> authentifiant(vsm::Creer<TProxyServiceLocal>(IServiceAuthentifiantInitialEleve::IID));
+    AjouterProxy(authentifiant.get());
 }
 
 IPtr<IServiceEleve> TServiceEleve::Moi() { return ServiceRequis<IServiceEleve>(ListeProxies()); }

@@ -9,6 +9,7 @@
 // Main thread only.
 
 #include "services/people/IServiceEleve.h"
+#include "services/staff/IServiceAuthentifiantInitialEleve.h"
 #include "store/commands/ServiceAmberon.h"
 
 namespace vsm {
@@ -16,8 +17,10 @@ namespace vsm {
 class TBaseXiAmb;
 class TXiEleve;
 
-class TServiceEleve : public TServiceAmberon, public IServiceEleve {
-    VSM_INTERFACES(TServiceAmberon, IServiceEleve)
+// Also answers IServiceAuthentifiantInitialEleve (local proxy), through which
+// the login service gives a student a fresh login when his is deleted.
+class TServiceEleve : public TServiceAmberon, public IServiceEleve, public IServiceAuthentifiantInitialEleve {
+    VSM_INTERFACES(TServiceAmberon, IServiceEleve, IServiceAuthentifiantInitialEleve)
 public:
     // Neither the list, the base nor the stored base (may be null) is owned.
     TServiceEleve(TListeProxiesServicesInvocables* AListeProxies, TBaseXiAmb* ABase, TNetBase* ANetBase);
@@ -94,7 +97,8 @@ public:
 
     // --- Logins
     // A fresh login of the kind (own or workspace); for CAS the reference is
-    // cleared. The other kinds are refused (EArgumentInvalide).
+    // cleared. The other kinds are refused (EArgumentInvalide). Serves both
+    // interfaces.
     void AffecterAuthentifiantInitialDeGenre(uint32_t ANumeroEleve,
                                              TypeGenreAuthentifiant AGenreAuthentifiant) override;
 

@@ -2,10 +2,12 @@
 
 #include "core/invocation/SerialisationAuto.h"
 #include "model/base/BaseXiAmb.h"
+#include "model/tables/TableAmb_Eleve.h"
 #include "model/tables/TableAmb_Professeur.h"
 #include "platform/rtl/DateTime.h"
 #include "services/grades/OperationTableauServices.h"
 #include "services/grades/ServiceRequis.h"
+#include "services/staff/IServiceAuthentifiantInitialEleve.h"
 #include "services/staff/IServiceProfesseur.h"
 #include "store/commands/SerialisateurNumeroArticle.h"
 #include "store/net/ResultatsBase.h"
@@ -94,10 +96,11 @@ void TServiceAuthentifiant::Supprimer(uint32_t ANumeroAuthentifiant) {
         // Each person who uses the login gets a fresh initial login of its kind
         // through its own service (AffecterAuthentifiantInitialDeGenre), in this
         // order: guardians (kinds 0-2), teachers (0-3), staff members (0-2),
-        // students (0-2), inspectors (0-2), internship tutors (0-2). Only the
-        // teacher service exists yet; a login another person still uses is
-        // refused below.
+        // students (0-2), inspectors (0-2), internship tutors (0-2). The
+        // guardian, staff, inspector and tutor services do not exist yet: a
+        // login one of those persons still uses is refused below.
         RemplacerChezProfesseurs(ANumeroAuthentifiant);
+        RemplacerChezEleves(ANumeroAuthentifiant);
         FAuthentifiants.Supprimer(ANumeroAuthentifiant);
     });
 }
@@ -115,6 +118,21 @@ void TServiceAuthentifiant::RemplacerChezProfesseurs(uint32_t ANumeroAuthentifia
         (professeurs.*recherche)(ANumeroAuthentifiant, numeros);
         if (numeros.Length() > 0)
             ServiceRequis<IServiceProfesseur>(ListeProxies())->AffecterAuthentifiantInitialDeGenre(numeros[0], genre);
+    }
+}
+
+void TServiceAuthentifiant::RemplacerChezEleves(uint32_t ANumeroAuthentifiant) {
+    using TRecherche = TCardinalDynArray (TXiEleve::*)(uint32_t);
+    const std::pair<TypeGenreAuthentifiant, TRecherche> genres[] = {
+        {GAut_Amberon, &TXiEleve::GetNumerosParAuthentifiant},
+        {GAut_ENT, &TXiEleve::GetNumerosParAuthentifiantENT},
+        {GAut_CAS, &TXiEleve::GetNumerosParAuthentifiantCAS}};
+    auto& eleves = FBase->Xi<TXiEleve>();
+    for (const auto& [genre, recherche] : genres) {
+        const TCardinalDynArray numeros = (eleves.*recherche)(ANumeroAuthentifiant);
+        if (numeros.Length() > 0)
+            ServiceRequis<IServiceAuthentifiantInitialEleve>(ListeProxies())
+                ->AffecterAuthentifiantInitialDeGenre(numeros[0], genre);
     }
 }
 

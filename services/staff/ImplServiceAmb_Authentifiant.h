@@ -4,9 +4,11 @@
 // only copies the scrambled login and password it is given.
 //
 // Deleting a login gives each person who used it a fresh initial login of the
-// same kind through the person's own service. Only the teacher service exists
-// yet: the store refuses to delete a login that another kind of person still
-// uses, and the transaction is cancelled with nothing changed.
+// same kind through the person's own service: teachers through the teacher
+// service, students through the student service's local interface
+// (IServiceAuthentifiantInitialEleve). The other persons' services do not exist
+// yet: the store refuses to delete a login that one of them still uses, and
+// the transaction is cancelled with nothing changed.
 // Main thread only.
 
 #include "services/staff/IServiceAuthentifiant.h"
@@ -51,6 +53,8 @@ private:
     // The first teacher using the login, for each kind a teacher keeps, gets
     // a fresh login of that kind.
     void RemplacerChezProfesseurs(uint32_t ANumeroAuthentifiant);
+    // The same for students (kinds 0-2).
+    void RemplacerChezEleves(uint32_t ANumeroAuthentifiant);
 
     TBaseXiAmb* FBase;
     TXiAuthentifiant& FAuthentifiants;

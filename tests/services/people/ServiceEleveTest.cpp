@@ -379,5 +379,48 @@ TEST_F(ServiceEleve, InitialLoginOfAKind) {
     EXPECT_THROW(FEleveService->AffecterAuthentifiantInitialDeGenre(999, GAut_ENT), EExceptionArticleInexistant);
 }
 
+// The login service gives a student whose login it deletes a fresh one of the
+// same kind through the student service; his other logins stay.
+TEST_F(ServiceEleve, ALoginDeletedByTheLoginServiceIsReplacedOnTheStudent) {
+    struct Cas {
+        const char* Nom;
+        TypeGenreAuthentifiant Genre;
+        uint32_t TypeEleve::*Champ;
+    };
+    const Cas cas[] = {{"own", GAut_Amberon, &TypeEleve::NumeroAuthentifiant},
+                       {"workspace", GAut_ENT, &TypeEleve::NumeroAuthentifiantENT},
+                       {"single sign-on", GAut_CAS, &TypeEleve::NumeroAuthentifiantCAS}};
+    auto service = FProxies.Service<IServiceAuthentifiant>();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.Nom);
+        const uint32_t n = Nouveau("Mercier", c.Nom);
+        if (c.Genre == GAut_CAS) {
+            TypeAuthentifiant login;
+            Authentifiants().InitialiserArticle(login);
+            login.GenreAuthentifiant = GAut_CAS;
+            TypeEleve e = LireEleve(n);
+            e.NumeroAuthentifiantCAS = Authentifiants().Creer(login);
+            Eleves().Modifier(n, e);
+        }
+        const TypeEleve avant = LireEleve(n);
+        const uint32_t ancien = avant.*c.Champ;
+        service->Supprimer(ancien);
+
+        const TypeEleve apres = LireEleve(n);
+        EXPECT_FALSE(Authentifiants().ExisteArticle(ancien));
+        if (c.Genre == GAut_CAS) {
+            EXPECT_EQ(apres.NumeroAuthentifiantCAS, 0u);
+        } else {
+            ASSERT_TRUE(Authentifiants().ExisteArticle(apres.*c.Champ));
+            EXPECT_EQ(LireAuthentifiant(apres.*c.Champ).GenreAuthentifiant, c.Genre);
+        }
+        for (uint32_t TypeEleve::*autre : {&TypeEleve::NumeroAuthentifiant, &TypeEleve::NumeroAuthentifiantENT,
+                                            &TypeEleve::NumeroAuthentifiantCAS})
+            if (autre != c.Champ)
+                EXPECT_EQ(apres.*autre, avant.*autre);
+    }
+    EXPECT_EQ(FProprietaire.Ouvertes, 0);
+}
+
 } // namespace
 } // namespace vsm

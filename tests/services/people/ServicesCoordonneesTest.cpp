@@ -9,6 +9,7 @@
 #include "services/people/ImplServiceAmb_Civilite.h"
 #include "services/people/ImplServiceAmb_Coordonnees.h"
 #include "services/people/ImplServiceAmb_CoordonneesMemoire.h"
+#include "services/staff/ImplServiceAmb_Professeur.h"
 #include "store/xi/ExceptionsXi.h"
 #include "tests/services/grades/BaseServicesNotes.h"
 
@@ -23,6 +24,7 @@ protected:
         FCivilite = CreerService<TServiceCivilite>(&FProxies, &FBase, nullptr);
         FService = CreerService<TServiceCoordonnees>(&FProxies, &FBase, nullptr);
         FMemoire = CreerService<TServiceCoordonneesMemoire>(&FProxies, &FBase, nullptr);
+        CreerService<TServiceProfesseur>(&FProxies, &FBase, nullptr);
     }
 
     TXiCivilite& Civilites() { return FBase.Xi<TXiCivilite>(); }
@@ -206,8 +208,28 @@ TEST_F(ServicesCoordonnees, DeletionDetachesTheEstablishment) {
     EXPECT_EQ(FProprietaire.Ouvertes, 0);
 }
 
-// The person services that detach an owner do not exist yet: an article a
-// student owns stays, with the student still pointing to it.
+TEST_F(ServicesCoordonnees, DeletionDetachesTheTeacherWithoutDeletingTwice) {
+    const uint32_t n = Nouvelle(), autre = Nouvelle();
+    auto& professeurs = FBase.Xi<TXiProfesseur>();
+    auto avec = [&](const QString& ANom, uint32_t ACoordonnees) {
+        const uint32_t prof = FArticles.Professeur(ANom);
+        TypeProfesseur p;
+        professeurs.LireArticle(prof, p);
+        p.NumeroCoordonnees = ACoordonnees;
+        professeurs.Modifier(prof, p);
+        return prof;
+    };
+    const uint32_t dupont = avec(QStringLiteral("Dupont"), n), durand = avec(QStringLiteral("Durand"), autre);
+    FService->Supprimer(n);
+    EXPECT_FALSE(Table().ExisteArticle(n));
+    EXPECT_EQ(professeurs.Contenu(dupont)->NumeroCoordonnees, 0u);
+    EXPECT_EQ(professeurs.Contenu(durand)->NumeroCoordonnees, autre);
+    EXPECT_TRUE(Table().ExisteArticle(autre));
+    EXPECT_EQ(FProprietaire.Ouvertes, 0);
+}
+
+// The student service cannot detach its student yet: an article a student
+// owns stays, with the student still pointing to it.
 TEST_F(ServicesCoordonnees, AnArticleAPersonOwnsIsKept) {
     const uint32_t n = Nouvelle(), libre = Nouvelle();
     const uint32_t eleve = EleveAvec(n);
