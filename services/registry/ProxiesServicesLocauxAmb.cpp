@@ -15,6 +15,8 @@
 #include "services/people/ImplServiceAmb_Coordonnees.h"
 #include "services/people/ImplServiceAmb_CoordonneesMemoire.h"
 #include "services/people/ImplServiceAmb_Eleve.h"
+#include "services/people/ImplServiceAmb_RelationEleveGEPResponsableGEP.h"
+#include "services/people/ImplServiceAmb_RelationEleveResponsable.h"
 #include "services/school/ImplServiceAmb_Departement.h"
 #include "services/school/ImplServiceAmb_Etablissement.h"
 #include "services/school/ImplServiceAmb_GenreEtablissement.h"
@@ -84,6 +86,8 @@ const TCreationServiceLocal CAutresServices[] = {
     VSM_SERVICE(TServiceProfesseurGEP),
     VSM_SERVICE(TServiceProfesseurHistorique),
     VSM_SERVICE(TServiceRelationDevoirService),
+    VSM_SERVICE(TServiceRelationEleveGEPResponsableGEP),
+    VSM_SERVICE(TServiceRelationEleveResponsable),
     VSM_SERVICE(TServiceRelationEvaluationEleve),
     VSM_SERVICE(TServiceRelationEvaluationSousItem),
     VSM_SERVICE(TServiceRelationNiveauPeriodeNotation),
