@@ -64,6 +64,7 @@
 #include "model/queries/Requetes_CalculMoyenne.h"
 #include "model/queries/Requetes_Classe.h"
 #include "model/queries/Requetes_Coefficient.h"
+#include "model/queries/Requetes_Competence.h"
 #include "model/queries/Requetes_Conseils.h"
 #include "model/queries/Requetes_Coordonnees.h"
 #include "model/queries/Requetes_Cours.h"
@@ -166,6 +167,7 @@
 #include "model/tables/TableAmb_CoefficientGeneral.h"
 #include "model/tables/TableAmb_Communication.h"
 #include "model/tables/TableAmb_CompagnieAssurance.h"
+#include "model/tables/TableAmb_Competence.h"
 #include "model/tables/TableAmb_ConseilDeClasse.h"
 #include "model/tables/TableAmb_ControleDemiPension.h"
 #include "model/tables/TableAmb_ConvocationConseil.h"
@@ -180,6 +182,7 @@
 #include "model/tables/TableAmb_Devoir.h"
 #include "model/tables/TableAmb_Discipline.h"
 #include "model/tables/TableAmb_DivisionGEP.h"
+#include "model/tables/TableAmb_ElementPilierDeCompetence.h"
 #include "model/tables/TableAmb_Eleve.h"
 #include "model/tables/TableAmb_EleveGEP.h"
 #include "model/tables/TableAmb_EleveHistorique.h"
@@ -229,6 +232,7 @@
 #include "model/tables/TableAmb_NoteDEleve.h"
 #include "model/tables/TableAmb_Option.h"
 #include "model/tables/TableAmb_OrientationEleve.h"
+#include "model/tables/TableAmb_Palier.h"
 #include "model/tables/TableAmb_PartieDeClasse.h"
 #include "model/tables/TableAmb_Partition.h"
 #include "model/tables/TableAmb_Pays.h"
@@ -251,6 +255,7 @@
 #include "model/tables/TableAmb_RegimeSortie.h"
 #include "model/tables/TableAmb_RelationAbsenceRessourceProf.h"
 #include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "model/tables/TableAmb_RelationClassePilierDeCompetence.h"
 #include "model/tables/TableAmb_RelationClassePrevMEF.h"
 #include "model/tables/TableAmb_RelationClasseSessionRencontre.h"
 #include "model/tables/TableAmb_RelationCoursRessource.h"
@@ -258,9 +263,12 @@
 #include "model/tables/TableAmb_RelationDevoirService.h"
 #include "model/tables/TableAmb_RelationDossierInfoMedical.h"
 #include "model/tables/TableAmb_RelationEleveJeuCoefficient.h"
+#include "model/tables/TableAmb_RelationElevePilierDeCompetence.h"
 #include "model/tables/TableAmb_RelationEleveResponsable.h"
 #include "model/tables/TableAmb_RelationEleveService.h"
 #include "model/tables/TableAmb_RelationEntrepriseMetier.h"
+#include "model/tables/TableAmb_RelationEvaluationEleve.h"
+#include "model/tables/TableAmb_RelationEvaluationSousItem.h"
 #include "model/tables/TableAmb_RelationFamille.h"
 #include "model/tables/TableAmb_RelationGroupeComposante.h"
 #include "model/tables/TableAmb_RelationGroupeDivisionGEP.h"
@@ -270,6 +278,7 @@
 #include "model/tables/TableAmb_RelationMetaMatiereEleve.h"
 #include "model/tables/TableAmb_RelationNiveauMetaMatiere.h"
 #include "model/tables/TableAmb_RelationNiveauPeriodeNotation.h"
+#include "model/tables/TableAmb_RelationPalierPilierDeCompetence.h"
 #include "model/tables/TableAmb_RelationPartiesDeClasse.h"
 #include "model/tables/TableAmb_RelationPeriodeNotationClasse.h"
 #include "model/tables/TableAmb_RelationPeriodeNotationService.h"
@@ -297,6 +306,7 @@
 #include "model/tables/TableAmb_SiegeSocial.h"
 #include "model/tables/TableAmb_Site.h"
 #include "model/tables/TableAmb_Situation.h"
+#include "model/tables/TableAmb_SousItem.h"
 #include "model/tables/TableAmb_SousMatiere.h"
 #include "model/tables/TableAmb_StatsUtilisateurInternet.h"
 #include "model/tables/TableAmb_StatutEleve.h"
@@ -789,6 +799,15 @@ void TBaseXiAmb::CreerRequetes() {
         this, &ParametresAnnee(), &Requetes<TRequetesEquipePedagogique>(), &Requetes<TRequetesGroupe>(),
         &Xi<TXiService>(), &Xi<TXiPilierDeCompetence>(), &Xi<TXiClasse>(), &Xi<TXiProfesseur>(), &Xi<TXiPersonnel>(),
         &Xi<TXiAutorisationProfesseur>(), &Xi<TXiAutorisationPersonnel>(), &ParametresConfiguration()));
+    AjouterRequetes(new TRequetesCompetence(
+        this, &Xi<TXiPalier>(), &Xi<TXiRelationPersonnelRessource>(), &Requetes<TRequetesEquipePedagogique>(),
+        &Requetes<TRequetesServiceNotation>(), &Xi<TXiInfosBrevetEleve>(), &Requetes<TRequetesAutorisation>(),
+        &Xi<TXiMetaMatiere>(), &Xi<TXiService>(), &Xi<TXiRelationEvaluationEleve>(), &Xi<TXiEvaluationHistorique>(),
+        &Xi<TXiRelationEvaluationSousItem>(), &Xi<TXiEvaluation>(), &Xi<TXiRelationElevePilierDeCompetence>(),
+        &Xi<TXiRelationClassePilierDeCompetence>(), &Requetes<TRequetesGroupe>(), &Requetes<TRequetesEleve>(),
+        &Xi<TXiNiveau>(), &Xi<TXiClasse>(), &Xi<TXiSousItem>(), &Xi<TXiCompetence>(),
+        &Xi<TXiRelationPalierPilierDeCompetence>(), &Xi<TXiElementPilierDeCompetence>(),
+        &Xi<TXiPilierDeCompetence>()));
 
     // Internships
 }
