@@ -109,6 +109,7 @@ protected:
         e.GenreRessource = AGenre;
         e.NumeroRessource = ARessource;
         e.Libelle = QStringLiteral("Évaluation");
+        FBase.Xi<TXiEvaluation>().RendreGUIDUnique(0, e);
         return FBase.Xi<TXiEvaluation>().Creer(e);
     }
     void ItemCompetence(uint32_t AEvaluation, uint32_t ACompetence) {
@@ -217,7 +218,8 @@ TEST_F(RequetesCompetence, EvaluationConcernsAClassThroughItsPillars) {
     EXPECT_FALSE(R().EvaluationConcerneClasseOuGroupe(tGE_Evaluation, evaluation, TypeGenreRessource::Classe, Classe));
     EXPECT_FALSE(R().ClasseAEvaluationSurPilierDePalier(P3, Math, Classe));
 
-    ItemCompetence(evaluation, CompetenceDe(Math, P3));
+    const uint32_t competence = CompetenceDe(Math, P3);
+    ItemCompetence(evaluation, competence);
     EXPECT_TRUE(R().EvaluationConcerneClasseOuGroupe(tGE_Evaluation, evaluation, TypeGenreRessource::Classe, Classe));
     EXPECT_TRUE(R().ClasseAEvaluationSurPilierDePalier(P3, Math, Classe));
     EXPECT_TRUE(R().RelationPalierPilierUtiliseeDansClasse(P3Math, Classe));
@@ -231,7 +233,7 @@ TEST_F(RequetesCompetence, EvaluationConcernsAClassThroughItsPillars) {
         R().EvaluationConcerneClasseOuGroupe(tGE_Evaluation, evaluation, TypeGenreRessource::Classe, ClasseVide));
     const uint32_t autre = FArticles.Personnel(QStringLiteral("Petit"));
     const uint32_t evaluationAutre = EvaluationDePersonnel(autre, TypeGenreRessource::Classe, Classe);
-    ItemCompetence(evaluationAutre, CompetenceDe(Math, P3));
+    ItemCompetence(evaluationAutre, competence);
     EXPECT_FALSE(
         R().EvaluationConcerneClasseOuGroupe(tGE_Evaluation, evaluationAutre, TypeGenreRessource::Classe, Classe));
 }
