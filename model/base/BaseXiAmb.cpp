@@ -65,6 +65,7 @@
 #include "model/queries/Requetes_CalculMoyenne.h"
 #include "model/queries/Requetes_Classe.h"
 #include "model/queries/Requetes_Coefficient.h"
+#include "model/queries/Requetes_Competence.h"
 #include "model/queries/Requetes_Conseils.h"
 #include "model/queries/Requetes_Contraintes.h"
 #include "model/queries/Requetes_Contrat.h"
@@ -172,6 +173,7 @@
 #include "model/tables/TableAmb_CoefficientGeneral.h"
 #include "model/tables/TableAmb_Communication.h"
 #include "model/tables/TableAmb_CompagnieAssurance.h"
+#include "model/tables/TableAmb_Competence.h"
 #include "model/tables/TableAmb_ConseilDeClasse.h"
 #include "model/tables/TableAmb_ContraintesClasse.h"
 #include "model/tables/TableAmb_ContraintesProfesseur.h"
@@ -192,6 +194,7 @@
 #include "model/tables/TableAmb_Discipline.h"
 #include "model/tables/TableAmb_Disponibilite.h"
 #include "model/tables/TableAmb_DivisionGEP.h"
+#include "model/tables/TableAmb_ElementPilierDeCompetence.h"
 #include "model/tables/TableAmb_Eleve.h"
 #include "model/tables/TableAmb_EleveGEP.h"
 #include "model/tables/TableAmb_EleveHistorique.h"
@@ -242,6 +245,7 @@
 #include "model/tables/TableAmb_OffreDeStage.h"
 #include "model/tables/TableAmb_Option.h"
 #include "model/tables/TableAmb_OrientationEleve.h"
+#include "model/tables/TableAmb_Palier.h"
 #include "model/tables/TableAmb_PartieDeClasse.h"
 #include "model/tables/TableAmb_Partition.h"
 #include "model/tables/TableAmb_Pays.h"
@@ -264,6 +268,7 @@
 #include "model/tables/TableAmb_RegimeSortie.h"
 #include "model/tables/TableAmb_RelationAbsenceRessourceProf.h"
 #include "model/tables/TableAmb_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "model/tables/TableAmb_RelationClassePilierDeCompetence.h"
 #include "model/tables/TableAmb_RelationClassePrevMEF.h"
 #include "model/tables/TableAmb_RelationClasseSessionRencontre.h"
 #include "model/tables/TableAmb_RelationCoursRessource.h"
@@ -271,9 +276,12 @@
 #include "model/tables/TableAmb_RelationDevoirService.h"
 #include "model/tables/TableAmb_RelationDossierInfoMedical.h"
 #include "model/tables/TableAmb_RelationEleveJeuCoefficient.h"
+#include "model/tables/TableAmb_RelationElevePilierDeCompetence.h"
 #include "model/tables/TableAmb_RelationEleveResponsable.h"
 #include "model/tables/TableAmb_RelationEleveService.h"
 #include "model/tables/TableAmb_RelationEntrepriseMetier.h"
+#include "model/tables/TableAmb_RelationEvaluationEleve.h"
+#include "model/tables/TableAmb_RelationEvaluationSousItem.h"
 #include "model/tables/TableAmb_RelationFamille.h"
 #include "model/tables/TableAmb_RelationGroupeComposante.h"
 #include "model/tables/TableAmb_RelationGroupeDivisionGEP.h"
@@ -283,6 +291,7 @@
 #include "model/tables/TableAmb_RelationMetaMatiereEleve.h"
 #include "model/tables/TableAmb_RelationNiveauMetaMatiere.h"
 #include "model/tables/TableAmb_RelationNiveauPeriodeNotation.h"
+#include "model/tables/TableAmb_RelationPalierPilierDeCompetence.h"
 #include "model/tables/TableAmb_RelationPartiesDeClasse.h"
 #include "model/tables/TableAmb_RelationPeriodeNotationClasse.h"
 #include "model/tables/TableAmb_RelationPeriodeNotationService.h"
@@ -315,6 +324,7 @@
 #include "model/tables/TableAmb_SiegeSocial.h"
 #include "model/tables/TableAmb_Site.h"
 #include "model/tables/TableAmb_Situation.h"
+#include "model/tables/TableAmb_SousItem.h"
 #include "model/tables/TableAmb_SousMatiere.h"
 #include "model/tables/TableAmb_Stage.h"
 #include "model/tables/TableAmb_StatsUtilisateurInternet.h"
@@ -819,6 +829,15 @@ void TBaseXiAmb::CreerRequetes() {
         this, &ParametresAnnee(), &Requetes<TRequetesEquipePedagogique>(), &Requetes<TRequetesGroupe>(),
         &Xi<TXiService>(), &Xi<TXiPilierDeCompetence>(), &Xi<TXiClasse>(), &Xi<TXiProfesseur>(), &Xi<TXiPersonnel>(),
         &Xi<TXiAutorisationProfesseur>(), &Xi<TXiAutorisationPersonnel>(), &ParametresConfiguration()));
+    AjouterRequetes(new TRequetesCompetence(
+        this, &Xi<TXiPalier>(), &Xi<TXiRelationPersonnelRessource>(), &Requetes<TRequetesEquipePedagogique>(),
+        &Requetes<TRequetesServiceNotation>(), &Xi<TXiInfosBrevetEleve>(), &Requetes<TRequetesAutorisation>(),
+        &Xi<TXiMetaMatiere>(), &Xi<TXiService>(), &Xi<TXiRelationEvaluationEleve>(), &Xi<TXiEvaluationHistorique>(),
+        &Xi<TXiRelationEvaluationSousItem>(), &Xi<TXiEvaluation>(), &Xi<TXiRelationElevePilierDeCompetence>(),
+        &Xi<TXiRelationClassePilierDeCompetence>(), &Requetes<TRequetesGroupe>(), &Requetes<TRequetesEleve>(),
+        &Xi<TXiNiveau>(), &Xi<TXiClasse>(), &Xi<TXiSousItem>(), &Xi<TXiCompetence>(),
+        &Xi<TXiRelationPalierPilierDeCompetence>(), &Xi<TXiElementPilierDeCompetence>(),
+        &Xi<TXiPilierDeCompetence>()));
 
     // Internships
     AjouterRequetes(new TRequetesContrat(this, &Xi<TXiClasse>(), &Xi<TXiContrat>(), &Xi<TXiDivisionGEP>(),
