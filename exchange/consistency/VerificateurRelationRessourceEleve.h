@@ -26,7 +26,7 @@ public:
 };
 
 // Over its span, a class-part membership's student is in exactly one class,
-// the class of the part.
+// the class the class part belongs to.
 class TVerificateurParenteRessourceDeRelationRessourceEleve : public TVerificationArticleAmbCorrectionSuppression {
 public:
     IPtr<IErreur> Tester(uint32_t ANumero, IOptionsVerification* AOptions) override;

@@ -72,7 +72,7 @@ public:
     bool EstDansLaDemiJourneeDeLaPrecedente(uint32_t AAbsence, bool AParFin);
 
     // --- Report-card half-days
-    // The part of the stored DemiJourneesBulletin within the window, in
+    // The share of the stored DemiJourneesBulletin within the window, in
     // hundredths; 0 when anything fails.
     int32_t DemiJourneesBulletinDansPeriode(uint32_t AAbsence, uint32_t ADebutFenetre, uint32_t AFinFenetre);
     // Whole half-days over the student's absences that pass the filters. The

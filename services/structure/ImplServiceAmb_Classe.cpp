@@ -177,7 +177,7 @@ void TServiceClasse::Supprimer(uint32_t ANumeroClasse) {
         // record, class-subject constraints and availabilities: their services
         // do not exist yet.
 
-        // The partitions with their parts, then the parts without partition.
+        // The partitions with their class parts, then the class parts without partition.
         const bool gestionParEleves = FBaseAmb->ParametresConfiguration().GestionParEleves();
         TCardinalDynArray partitions;
         FBaseAmb->Xi<TXiPartition>().GetNumerosDeClasse(ANumeroClasse, partitions);

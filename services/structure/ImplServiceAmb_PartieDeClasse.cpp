@@ -83,9 +83,9 @@ uint32_t TServicePartieDeClasse::CreerPartie(TypePartieDeClasse& APartie) {
         FParties.GetNumerosDePartition(APartie.NumeroPartition, soeurs);
         if (APartie.NumeroPartition != 0 && soeurs.size() == 1)
             ServiceRequis<IServicePartition>(ListeProxies())->MettreAJourCouleurDeClasse(APartie.NumeroClasse);
-        // The new part is linked to the parts of the class's other partitions
-        // (obligatory links with the GAEV ones) by the part-link management
-        // service, once it exists: until then a new part has no link.
+        // The new class part is linked to the class parts of the class's other
+        // partitions (obligatory links with the GAEV ones) by the class-part
+        // link management service, once it exists: until then it has no link.
     });
     return numero;
 }
@@ -104,7 +104,7 @@ void TServicePartieDeClasse::Creer(const QString& ANom, uint32_t ANumeroClasse, 
     partie.NumeroPartition = ANumeroPartition;
     FParties.VerifierReferences(&partie);
     // AOptionsCreerRelations asks for the links to the other partitions'
-    // parts, which wait for the part-link management service.
+    // class parts, which wait for the class-part link management service.
     (void)AOptionsCreerRelations;
     ANumeroCree = CreerPartie(partie);
 }
@@ -205,16 +205,16 @@ void TServicePartieDeClasse::Supprimer(uint32_t ANumeroPartieDeClasse, bool AGes
     FParties.LireArticle(ANumeroPartieDeClasse, partie);
     ExecuterEnTransaction([&] {
         // Still left to their services once they exist: the students' stays
-        // in the part (membership-management service), the group components
-        // (group-component management), the part's place in courses (course
-        // resources), its violations, resource modifications, publications,
-        // resource absences and staff-resource relations. While one of them
-        // refers to the part, the store refuses the deletion below and the
-        // whole deletion is undone.
+        // in the class part (membership management), the group components
+        // (group-component management), the class part's place in courses
+        // (course resources), its violations, resource modifications,
+        // publications, resource absences and staff-resource relations. While
+        // one of them refers to the class part, the store refuses the
+        // deletion below and the whole deletion is undone.
 
         const TCardinalDynArray relations =
             FBaseAmb->Xi<TXiRelationPartiesDeClasse>().GetNumerosRelationsDePartie(ANumeroPartieDeClasse);
-        // A link of the part with itself is in both lists: once is enough.
+        // A class part linked with itself is in both lists: once is enough.
         std::vector<uint32_t> liens(relations.begin(), relations.end());
         std::sort(liens.begin(), liens.end());
         liens.erase(std::unique(liens.begin(), liens.end()), liens.end());

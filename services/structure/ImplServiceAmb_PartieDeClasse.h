@@ -1,8 +1,8 @@
 #pragma once
-// The class parts. When a partition gets its first part, the colours of its
-// class's partitions are worked out again. Deleting a part removes what
-// refers to it, then the part, then its partition when it became empty, all
-// in one transaction. The built-in empty class part can be neither renamed,
+// The class parts. When a partition gets its first class part, the colours
+// of its class's partitions are worked out again. Deleting a class part
+// removes what refers to it, then the class part, then its partition when
+// that is left empty, all in one transaction. The built-in empty class part can be neither renamed,
 // resized nor deleted.
 // Main thread only.
 
@@ -60,8 +60,8 @@ protected:
     void DeclarerProxies() override;
 
 private:
-    // Creates the part in a transaction; the first part of a partition
-    // recolours the class.
+    // Creates the class part in a transaction; the first class part of a
+    // partition recolours the class.
     uint32_t CreerPartie(TypePartieDeClasse& APartie);
 
     TBaseXiAmb* FBaseAmb;

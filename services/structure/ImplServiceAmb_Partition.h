@@ -15,7 +15,7 @@ class TBaseXiAmb;
 class TXiPartition;
 class TXiPartieDeClasse;
 
-// The two EGA colours the parts of the partitions alternate between.
+// The two EGA colours the class parts of the partitions alternate between.
 inline constexpr TColor cCouleurPartiesViolet = 0x800080;     // red 128, green 0, blue 128
 inline constexpr TColor cCouleurPartiesCyanClair = 0xFFFF80;  // red 128, green 255, blue 255
 
@@ -44,7 +44,7 @@ public:
     void ModifierCouleurParties(uint32_t ANumeroPartition, TColor ACouleurParties) override;
     void ModifierGenerationAutomatique(uint32_t ANumeroPartition,
                                        TypeGenreGenerationAutomatiquePartie AGenerationAutomatique) override;
-    // The flag only: the parts, links and courses are switched by the GAEV service.
+    // The flag only: the class parts, links and courses are switched by the GAEV service.
     void ModifierGAEV(uint32_t ANumeroPartition, bool AGAEV) override;
     void MettreAJourCouleurDeClasse(uint32_t ANumeroClasse) override;
 

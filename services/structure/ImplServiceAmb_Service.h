@@ -42,7 +42,7 @@ public:
     void CreerSousService(uint32_t ANumeroService, uint32_t ANumeroSousMatiere, uint16_t ACoefficient,
                           bool ADeplacerDevoirs, bool ASurNouveauSousService, uint32_t ANumeroProfesseur,
                           uint32_t& ANumeroCree) override;
-    // The part of a group service for one class, with the group service's
+    // The class share of a group service, with the group service's
     // assessments tied to it. Does nothing for a service that is not a group
     // service (ANumeroCree then unchanged).
     void CreerServicePartieGroupePourClasse(uint32_t ANumeroServiceGroupe, uint32_t ANumeroClasse,

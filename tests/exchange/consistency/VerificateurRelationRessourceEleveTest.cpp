@@ -205,7 +205,7 @@ TEST_F(Relations, ListesDeclareesPartieEtGenre) {
     Relation(TypeGenreRessource::Classe, b.FClasse, eleve, J(9, 1), J(1, 31));
     Relation(TypeGenreRessource::Classe, b.FAutreClasse, eleve, J(2, 1), J(6, 30));
     const uint32_t partie = Partie("Anglais", Partition(false));
-    // The student changed class during the span of the part membership.
+    // The student changed class during the span of the class-part membership.
     const uint32_t surDeuxClasses = Relation(TypeGenreRessource::PartieDivision, partie, eleve, J(9, 1), J(6, 30));
     const uint32_t dansSaClasse = Relation(TypeGenreRessource::PartieDivision, partie, eleve, J(9, 1), J(1, 2));
     const uint32_t groupe = Relation(TypeGenreRessource::Groupe, b.Groupe("G1", {b.FClasse}), eleve, J(9, 1),

@@ -92,7 +92,7 @@ TEST_F(RequetesEmploiDuTemps, ClassSeesItsPartsCourseWhileAStudentIsInThePart) {
     R().GetCoursDeRessourceEnSemaine(G::Classe, FClasse, cStatutsEnseignement, 5, 0, false, true, cours);
     EXPECT_EQ(V(cours), (std::vector<uint32_t>{classe}));
     R().GetCoursDeRessource(G::PartieDivision, FPartie, cStatutsEnseignement, Semaines(5, 5), 0, false, true, cours);
-    EXPECT_EQ(V(cours), (std::vector<uint32_t>{partie, classe})) << "the part has its own course every week";
+    EXPECT_EQ(V(cours), (std::vector<uint32_t>{partie, classe})) << "the class part has its own course every week";
 }
 
 TEST_F(RequetesEmploiDuTemps, SessionsBetweenTwoPlaces) {

@@ -221,7 +221,7 @@ TEST_F(ServicePartition, APartsLinksGoWithIt) {
 }
 
 TEST_F(ServicePartition, ARefusedDeletionIsUndoneWhole) {
-    // A student's stay in the part still refers to it when the store deletes it.
+    // A student's stay in the class part still refers to it when the store deletes it.
     const uint32_t partition = K(FPartie).NumeroPartition;
     const uint32_t autre = NouvellePartie(FClasse, NouvellePartition(FClasse, "Autre"), "X");
     const uint32_t lien = Lien(FPartie, autre);

@@ -1,7 +1,7 @@
 // The teaching-service service's creations: what completes a new service
 // (own parent, class parts of a group service, grading periods, teacher
 // meta-subject relations, co-teacher sub-services), sub-services with the
-// assessments they take over, and the part of a group service for one class.
+// assessments they take over, and the class share of a group service.
 
 #include "model/tables/TableAmb_Devoir.h"
 #include "model/tables/TableAmb_Groupe.h"
